@@ -1,0 +1,26 @@
+#pragma once
+#include <memory>
+
+#include "engine/audio/AudioClip.h"
+
+namespace eng {
+
+/// Plays clips. The SDL_mixer device plays them for real; the null device only keeps time,
+/// so "is playing" still answers in headless runs. Every play is reported to the trace.
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  /// Returns a voice id, or -1 when nothing could be played.
+  virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
+  virtual void Stop(int voice) = 0;
+  virtual void SetVolume(int voice, float volume) = 0;
+  virtual bool IsPlaying(int voice) const = 0;
+  /// Called once per frame with the frame's unscaled time.
+  virtual void Update(double now) = 0;
+  virtual void PauseAll(bool paused) = 0;
+
+  static std::unique_ptr<AudioDevice> CreateMixer();  ///< null device when the mixer cannot open
+  static std::unique_ptr<AudioDevice> CreateNull();
+};
+
+}  // namespace eng

@@ -1,0 +1,139 @@
+#include "engine/input/EventSystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+
+template <class T>
+T* FindHandler(Node* n, Node** where) {
+  for (; n; n = n->parent()) {
+    for (auto& c : n->components()) {
+      if (!c->isActiveAndEnabled()) continue;
+      if (auto* h = dynamic_cast<T*>(c.get())) {
+        if (where) *where = n;
+        return h;
+      }
+    }
+  }
+  return nullptr;
+}
+
+namespace {
+Node* RaycastRec(Node* n, Vec2 p) {
+  if (!n->activeSelf() || n->IsDestroying()) return nullptr;
+  auto& ch = n->children();
+  for (size_t i = ch.size(); i-- > 0;)
+    if (Node* hit = RaycastRec(ch[i].get(), p)) return hit;
+  for (auto& c : n->components()) {
+    if (!c->enabled() || c->IsDestroying()) continue;
+    if (auto* t = dynamic_cast<IRaycastTarget*>(c.get()); t && t->RaycastHit(p)) return n;
+  }
+  return nullptr;
+}
+
+template <class T, class Fn>
+void Send(Node* target, Fn fn) {
+  if (auto* h = FindHandler<T>(target)) fn(*h);
+}
+}  // namespace
+
+Node* EventSystem::RaycastTop(Node* root, Vec2 point) const { return root ? RaycastRec(root, point) : nullptr; }
+
+bool EventSystem::IsPointerOverUI(int pointerId) const {
+  auto it = pointers_.find(pointerId);
+  return it != pointers_.end() && it->second.hover;
+}
+
+void EventSystem::Process(const Input& input, Node* root) {
+  for (const Touch& t : input.touches()) {
+    auto& p = pointers_[t.id];
+    p.data.pointerId = t.id;
+    p.data.delta = t.position - p.data.position;
+    p.data.position = t.position;
+    if (t.phase == TouchPhase::Began) {
+      p.data.delta = {};
+      Down(p, root);
+    } else if (t.phase == TouchPhase::Moved) {
+      Move(p, root);
+    } else if (t.phase == TouchPhase::Ended) {
+      Move(p, root);
+      Up(p, root);
+      pointers_.erase(t.id);
+    }
+  }
+  auto& m = pointers_[-1];
+  m.data.pointerId = -1;
+  m.data.delta = input.mousePosition() - m.data.position;
+  m.data.position = input.mousePosition();
+  UpdateHover(m, root);
+  if (input.GetMouseButtonDown()) Down(m, root);
+  else if (m.down && m.data.delta.LengthSq() > 0) Move(m, root);
+  if (input.GetMouseButtonUp() && m.down) Up(m, root);
+}
+
+void EventSystem::UpdateHover(PointerState& p, Node* root) {
+  Node* hit = RaycastTop(root, p.data.position);
+  Node* old = p.hover.get();
+  if (hit == old) return;
+  if (old) Send<IPointerExitHandler>(old, [&](auto& h) { h.OnPointerExit(p.data); });
+  p.hover = hit;
+  if (hit) Send<IPointerEnterHandler>(hit, [&](auto& h) { h.OnPointerEnter(p.data); });
+}
+
+void EventSystem::Down(PointerState& p, Node* root) {
+  p.down = true;
+  p.data.pressPosition = p.data.position;
+  p.data.dragging = false;
+  p.data.dragNode = nullptr;
+  Node* hit = RaycastTop(root, p.data.position);
+  if (p.data.pointerId >= 0) p.hover = hit;
+  Node* pressed = nullptr;
+  if (hit) {
+    if (auto* h = FindHandler<IPointerDownHandler>(hit, &pressed)) h->OnPointerDown(p.data);
+    // An element that only takes clicks still owns the press, so its up and click arrive.
+    if (!pressed) FindHandler<IPointerClickHandler>(hit, &pressed);
+    if (!pressed) FindHandler<IDragHandler>(hit, &pressed);
+  }
+  p.data.pressNode = pressed ? pressed : hit;
+}
+
+void EventSystem::Move(PointerState& p, Node* root) {
+  if (!p.down) return;
+  Node* press = p.data.pressNode.get();
+  if (!p.data.dragging && press &&
+      Vec2::Distance(p.data.position, p.data.pressPosition) >= kDragThreshold) {
+    Node* dragTarget = nullptr;
+    if (auto* h = FindHandler<IDragHandler>(press, &dragTarget)) {
+      (void)h;
+      p.data.dragging = true;
+      p.data.dragNode = dragTarget;
+      Send<IBeginDragHandler>(dragTarget, [&](auto& b) { b.OnBeginDrag(p.data); });
+    }
+  }
+  if (p.data.dragging)
+    if (Node* d = p.data.dragNode.get()) Send<IDragHandler>(d, [&](auto& h) { h.OnDrag(p.data); });
+}
+
+void EventSystem::Up(PointerState& p, Node* root) {
+  p.down = false;
+  Node* press = p.data.pressNode.get();
+  if (press) Send<IPointerUpHandler>(press, [&](auto& h) { h.OnPointerUp(p.data); });
+  Node* over = RaycastTop(root, p.data.position);
+  if (press && !p.data.dragging && over) {
+    Node* clickTarget = nullptr;
+    if (auto* h = FindHandler<IPointerClickHandler>(over, &clickTarget); h && clickTarget == press)
+      h->OnPointerClick(p.data);
+  }
+  if (p.data.dragging)
+    if (Node* d = p.data.dragNode.get()) Send<IEndDragHandler>(d, [&](auto& h) { h.OnEndDrag(p.data); });
+  p.data.dragging = false;
+  p.data.pressNode = nullptr;
+  p.data.dragNode = nullptr;
+  if (p.data.pointerId >= 0) p.hover = nullptr;
+}
+
+template IPointerClickHandler* FindHandler<IPointerClickHandler>(Node*, Node**);
+template IPointerDownHandler* FindHandler<IPointerDownHandler>(Node*, Node**);
+
+}  // namespace eng

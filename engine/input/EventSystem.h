@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+
+#include "engine/input/PointerEvents.h"
+
+namespace eng {
+
+class Input;
+class Node;
+
+/// Turns the frame's pointers into UI events. Each finger is independent; the up, click and
+/// drag of a pointer reach the element that got its down.
+class EventSystem {
+ public:
+  static constexpr float kDragThreshold = 20.f;  ///< canvas units
+
+  void Process(const Input& input, Node* root);
+  /// The topmost hittable node under the point (last drawn first).
+  Node* RaycastTop(Node* root, Vec2 point) const;
+  /// True when some UI element is under the pointer with that id right now.
+  bool IsPointerOverUI(int pointerId) const;
+  void Reset() { pointers_.clear(); }
+
+ private:
+  struct PointerState {
+    PointerEventData data;
+    Ref<Node> hover;
+    bool down = false;
+  };
+  void Down(PointerState& p, Node* root);
+  void Move(PointerState& p, Node* root);
+  void Up(PointerState& p, Node* root);
+  void UpdateHover(PointerState& p, Node* root);
+  std::map<int, PointerState> pointers_;
+};
+
+/// The nearest node from n up whose components include a T; the component found.
+template <class T>
+T* FindHandler(Node* n, Node** where = nullptr);
+
+}  // namespace eng

@@ -1,0 +1,73 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace eng {
+
+void Input::QueueTouch(int id, TouchPhase phase, Vec2 pos) { queue_.push_back({Event::TouchEv, id, phase, false, pos, {}}); }
+void Input::QueueMouseButton(bool down, Vec2 pos) { queue_.push_back({Event::MouseButton, 0, {}, down, pos, {}}); }
+void Input::QueueMouseMove(Vec2 pos) { queue_.push_back({Event::MouseMove, 0, {}, false, pos, {}}); }
+void Input::QueueKey(const std::string& name, bool down) { queue_.push_back({Event::Key, 0, {}, down, {}, name}); }
+
+void Input::BeginFrame() {
+  // Touches that ended last frame are gone; the others rest unless an event moves them.
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
+  for (auto& t : touches_) {
+    t.phase = TouchPhase::Stationary;
+    t.deltaPosition = {};
+  }
+  mousePressed_ = mouseReleased_ = false;
+  keysPressed_.clear();
+  keysReleased_.clear();
+  auto events = std::move(queue_);
+  queue_.clear();
+  for (auto& e : events) {
+    switch (e.kind) {
+      case Event::TouchEv: ApplyTouch(e); break;
+      case Event::MouseButton:
+        mousePos_ = e.pos;
+        if (e.down && !mouseDown_) mousePressed_ = true;
+        if (!e.down && mouseDown_) mouseReleased_ = true;
+        mouseDown_ = e.down;
+        break;
+      case Event::MouseMove: mousePos_ = e.pos; break;
+      case Event::Key: ApplyKey(e); break;
+    }
+  }
+}
+
+void Input::ApplyTouch(const Event& e) {
+  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });
+  if (e.phase == TouchPhase::Began) {
+    if (it != touches_.end() && it->phase != TouchPhase::Ended) {
+      it->deltaPosition += e.pos - it->position;
+      it->position = e.pos;
+      return;  // a repeated down of a held finger is a move
+    }
+    touches_.push_back({e.id, e.pos, {}, TouchPhase::Began});
+    return;
+  }
+  if (it == touches_.end()) return;  // move or up of a finger we never saw go down
+  it->deltaPosition += e.pos - it->position;
+  it->position = e.pos;
+  if (e.phase == TouchPhase::Ended) it->phase = TouchPhase::Ended;
+  else if (it->phase != TouchPhase::Began) it->phase = TouchPhase::Moved;
+}
+
+void Input::ApplyKey(const Event& e) {
+  if (e.down) {
+    if (keysHeld_.insert(e.key).second) keysPressed_.insert(e.key);
+  } else if (keysHeld_.erase(e.key)) {
+    keysReleased_.insert(e.key);
+  }
+}
+
+void Input::ReleaseAll() {
+  for (auto& t : touches_) t.phase = TouchPhase::Ended;
+  if (mouseDown_) mouseReleased_ = true;
+  mouseDown_ = false;
+  for (auto& k : keysHeld_) keysReleased_.insert(k);
+  keysHeld_.clear();
+}
+
+}  // namespace eng

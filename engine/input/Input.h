@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "engine/base/Vec2.h"
+
+namespace eng {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
+struct Touch {
+  int id = 0;
+  Vec2 position;       ///< canvas point (origin bottom-left, y up)
+  Vec2 deltaPosition;
+  TouchPhase phase = TouchPhase::Began;
+};
+
+/// Pointer and key state for the frame. Backends (SDL events, the script, the monkey) queue
+/// raw events; BeginFrame applies them so the whole frame sees one consistent state.
+/// Touches and the mouse stay separate: a tap is never also a mouse press.
+class Input {
+ public:
+  // --- feeding (backends)
+  void QueueTouch(int id, TouchPhase phase, Vec2 pos);
+  void QueueMouseButton(bool down, Vec2 pos);
+  void QueueMouseMove(Vec2 pos);
+  void QueueKey(const std::string& name, bool down);
+  void BeginFrame();
+  /// Drops every held pointer and key (the application lost focus).
+  void ReleaseAll();
+
+  // --- queries
+  const std::vector<Touch>& touches() const { return touches_; }
+  int touchCount() const { return int(touches_.size()); }
+  bool GetMouseButton() const { return mouseDown_; }
+  bool GetMouseButtonDown() const { return mousePressed_; }
+  bool GetMouseButtonUp() const { return mouseReleased_; }
+  Vec2 mousePosition() const { return mousePos_; }
+  /// Key names as SDL names them, lower case: "a", "space", "return", "left", "escape"...
+  bool GetKey(const std::string& name) const { return keysHeld_.count(name) > 0; }
+  bool GetKeyDown(const std::string& name) const { return keysPressed_.count(name) > 0; }
+  bool GetKeyUp(const std::string& name) const { return keysReleased_.count(name) > 0; }
+  bool AnyKeyDown() const { return !keysPressed_.empty(); }
+  const std::unordered_set<std::string>& keysPressed() const { return keysPressed_; }
+
+ private:
+  struct Event {
+    enum Kind { TouchEv, MouseButton, MouseMove, Key } kind;
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    bool down = false;
+    Vec2 pos;
+    std::string key;
+  };
+  void ApplyTouch(const Event& e);
+  void ApplyKey(const Event& e);
+
+  std::vector<Event> queue_;
+  std::vector<Touch> touches_;
+  bool mouseDown_ = false, mousePressed_ = false, mouseReleased_ = false;
+  Vec2 mousePos_;
+  std::unordered_set<std::string> keysHeld_, keysPressed_, keysReleased_;
+};
+
+}  // namespace eng

@@ -1,0 +1,125 @@
+#include "engine/platform/Platform.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+
+extern char** environ;
+
+namespace eng {
+
+namespace {
+std::string LocaleString() {
+  for (const char* var : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    const char* v = std::getenv(var);
+    if (v && *v) return v;
+  }
+  return "";
+}
+
+bool IsSafeRelative(const std::string& rel) {
+  std::filesystem::path p(rel);
+  if (p.is_absolute() || rel.empty()) return false;
+  for (auto& part : p)
+    if (part == "..") return false;
+  return true;
+}
+}  // namespace
+
+std::string LanguageNameForLocale(const std::string& locale) {
+  static const std::map<std::string, std::string> kNames = {
+      {"en", "English"}, {"fil", "Filipino"}, {"tl", "Filipino"}, {"hi", "Hindi"}, {"th", "Thai"},
+      {"pt", "Portuguese"}, {"id", "Indonesian"}, {"in", "Indonesian"}, {"fr", "French"},
+      {"it", "Italian"}, {"es", "Spanish"}, {"zh", "Chinese"}, {"de", "German"}, {"ja", "Japanese"},
+      {"ko", "Korean"}, {"nl", "Dutch"}, {"ru", "Russian"}, {"ar", "Arabic"}, {"tr", "Turkish"},
+      {"pl", "Polish"}, {"sv", "Swedish"}, {"vi", "Vietnamese"}, {"ms", "Malay"}, {"uk", "Ukrainian"}};
+  std::string code = locale.substr(0, locale.find_first_of("_.@-"));
+  if (code.empty() || code == "C" || code == "POSIX") return "English";
+  auto it = kNames.find(code);
+  return it == kNames.end() ? code : it->second;
+}
+
+Platform::Platform(std::string dataFolder, std::string userFolder)
+    : dataFolder_(std::move(dataFolder)), userFolder_(std::move(userFolder)) {}
+
+std::string Platform::DeviceLanguage() const {
+  if (!languageOverride_.empty()) return languageOverride_;
+  return LanguageNameForLocale(LocaleString());
+}
+
+std::string Platform::CountryCode() const {
+  std::string loc = LocaleString();
+  auto us = loc.find('_');
+  if (us == std::string::npos || us + 3 > loc.size()) return "";
+  return loc.substr(us + 1, 2);
+}
+
+bool Platform::OpenUrl(const std::string& url) {
+  if (url.rfind("https://", 0) != 0 && url.rfind("http://", 0) != 0) {
+    Log::Warning("refusing to open a non-web address");
+    return false;
+  }
+  Trace::Emit("open_url", {{"url", url}});
+  if (headless_) return true;
+  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  pid_t pid = 0;
+  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  if (rc != 0) {
+    Log::Warning("cannot start xdg-open");
+    return false;
+  }
+  return true;
+}
+
+Reachability Platform::NetworkReachability() const {
+  if (reachOverride_ >= 0) return static_cast<Reachability>(reachOverride_);
+  std::error_code ec;
+  for (auto& e : std::filesystem::directory_iterator("/sys/class/net", ec)) {
+    std::string name = e.path().filename();
+    if (name == "lo") continue;
+    std::ifstream state(e.path() / "operstate");
+    std::string s;
+    state >> s;
+    if (s == "up") return name.rfind("ww", 0) == 0 ? Reachability::ViaCarrier : Reachability::ViaLocalArea;
+  }
+  return Reachability::NotReachable;
+}
+
+std::shared_ptr<FileRequest> Platform::ReadDataFile(const std::string& relativePath) {
+  auto req = std::make_shared<FileRequest>();
+  pending_.push_back({req, relativePath, true});
+  return req;
+}
+
+void Platform::Update() {
+  for (auto& p : pending_) {
+    if (p.issuedThisFrame) {
+      p.issuedThisFrame = false;
+      continue;
+    }
+    if (!IsSafeRelative(p.path)) {
+      p.req->error = "invalid data path: " + p.path;
+    } else {
+      std::ifstream in(std::filesystem::path(dataFolder_) / p.path, std::ios::binary);
+      if (!in) {
+        p.req->error = "cannot read " + p.path;
+      } else {
+        std::stringstream ss;
+        ss << in.rdbuf();
+        p.req->text = ss.str();
+      }
+    }
+    p.req->done = true;
+  }
+  std::erase_if(pending_, [](const Pending& p) { return p.req->done; });
+}
+
+}  // namespace eng

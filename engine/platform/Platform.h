@@ -1,0 +1,57 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// The result of reading a file of the read-only data folder; completes on a later frame.
+struct FileRequest {
+  bool done = false;
+  std::string text;
+  std::string error;  ///< empty on success
+};
+
+enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
+
+/// What the operating system offers the game: locale, browser, network state, the data folder.
+class Platform {
+ public:
+  Platform(std::string dataFolder, std::string userFolder);
+
+  const std::string& dataFolder() const { return dataFolder_; }
+  const std::string& userFolder() const { return userFolder_; }
+
+  /// The device language's English display name ("French", "Japanese"), from the system
+  /// locale or the override.
+  std::string DeviceLanguage() const;
+  void SetLanguageOverride(std::string englishName) { languageOverride_ = std::move(englishName); }
+  /// Two-letter country code of the locale ("US"), empty when the locale names none.
+  std::string CountryCode() const;
+
+  /// Opens the address in the system browser (xdg-open, as an argument vector). Only web
+  /// addresses are accepted. In headless runs nothing is opened.
+  bool OpenUrl(const std::string& url);
+  void SetHeadless(bool h) { headless_ = h; }
+
+  Reachability NetworkReachability() const;
+  /// Forces the reachability (tests, and the settings file of the house-ad stand-in).
+  void SetReachabilityOverride(int value) { reachOverride_ = value; }
+
+  /// Starts reading dataFolder/relativePath. Paths that leave the data folder are refused.
+  std::shared_ptr<FileRequest> ReadDataFile(const std::string& relativePath);
+  /// Completes requests issued in earlier frames.
+  void Update();
+
+ private:
+  std::string dataFolder_, userFolder_, languageOverride_;
+  bool headless_ = false;
+  int reachOverride_ = -1;
+  struct Pending { std::shared_ptr<FileRequest> req; std::string path; bool issuedThisFrame; };
+  std::vector<Pending> pending_;
+};
+
+/// "fr_FR.UTF-8" -> "French"; unknown codes give their code.
+std::string LanguageNameForLocale(const std::string& locale);
+
+}  // namespace eng

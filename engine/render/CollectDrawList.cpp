@@ -1,0 +1,23 @@
+#include "engine/render/Renderer.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+namespace {
+void Collect(Node* n, const Affine& parentWorld, DrawList& out) {
+  if (!n->activeSelf() || n->IsDestroying()) return;
+  Affine world = parentWorld * n->LocalMatrix();
+  out.PushTransform(world);
+  for (auto& c : n->components())
+    if (c->enabled() && !c->IsDestroying()) c->OnDraw(out);
+  for (auto& ch : n->children()) Collect(ch.get(), world, out);
+  out.PushTransform(world);
+  for (auto& c : n->components())
+    if (c->enabled() && !c->IsDestroying()) c->OnDrawAfterChildren(out);
+  out.PopTransform();
+  out.PopTransform();
+}
+}  // namespace
+
+void CollectDrawList(Node* root, DrawList& out) { Collect(root, Affine{}, out); }
+
+}  // namespace eng

@@ -1,0 +1,108 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/Affine.h"
+#include "engine/base/Color.h"
+#include "engine/base/Vec2.h"
+
+namespace eng {
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+struct TextStyle {
+  float size = 48;  ///< font size in canvas units (cap-to-descender height of a line)
+  Color color = Color::White();
+  HAlign h = HAlign::Center;
+  VAlign v = VAlign::Middle;
+  bool bold = false;
+  bool wrap = false;        ///< wrap words at the box width
+  float outline = 0;        ///< outline thickness in canvas units, 0 = none
+  Color outlineColor = Color::Black();
+  std::string language;     ///< picks the font family ("Hindi", "Thai", "Japanese"...); empty = default
+};
+
+struct Vertex {
+  Vec2 pos;  ///< canvas space, origin bottom-left, y up
+  Color color;
+  Vec2 uv;   ///< texture coordinate, used only by textured commands
+};
+
+/// One frame's drawing, in canvas space. Shapes are tessellated on the spot with a one-pixel
+/// feathered rim, so edges are anti-aliased at any window size. Shape calls take coordinates
+/// in the current transform's space (a node's local space while it draws).
+class DrawList {
+ public:
+  enum class Kind { Triangles, Text, Clip, Unclip, Target };
+  struct Command {
+    Kind kind;
+    uint32_t first = 0, count = 0;  ///< Triangles: vertex range (three per triangle)
+    int texture = -1;               ///< Triangles: render-target texture id, -1 = none
+    std::string text;               ///< Text
+    TextStyle style;
+    Affine transform;               ///< Text: box space to canvas; Clip: unused
+    Vec2 boxMin, boxSize;           ///< Text box (in transform space); Clip rect (canvas space)
+    float alpha = 1;
+  };
+
+  void Reset(float canvasUnitsPerPixel);
+  float unitsPerPixel() const { return unitsPerPixel_; }
+
+  // --- state stacks
+  void PushTransform(const Affine& m);  ///< replaces the current matrix (m is node-to-canvas)
+  void PopTransform();
+  const Affine& transform() const { return transforms_.back(); }
+  void PushAlpha(float a);  ///< multiplies
+  void PopAlpha();
+  float alpha() const { return alphas_.back(); }
+  /// Clips to the axis-aligned bounds of the local rectangle (as seen on the canvas).
+  void PushClip(Vec2 min, Vec2 size);
+  void PopClip();
+
+  // --- shapes (filled, anti-aliased)
+  void Rect(Vec2 min, Vec2 size, Color c) { RoundRect(min, size, 0, c); }
+  void RoundRect(Vec2 min, Vec2 size, float radius, Color c);
+  /// A vertical two-colour gradient (bottom colour, top colour).
+  void GradientRect(Vec2 min, Vec2 size, float radius, Color bottom, Color top);
+  void Circle(Vec2 centre, float radius, Color c) { Ellipse(centre, {radius, radius}, c); }
+  void Ellipse(Vec2 centre, Vec2 radii, Color c);
+  /// A ring or an arc of a ring; angles in radians, counter-clockwise from +x.
+  void Arc(Vec2 centre, float radius, float thickness, float startRad, float endRad, Color c);
+  void Ring(Vec2 centre, float radius, float thickness, Color c) { Arc(centre, radius, thickness, 0, 2 * kPi, c); }
+  /// A pie slice (filled sector), for radial fills.
+  void Pie(Vec2 centre, float radius, float startRad, float endRad, Color c);
+  /// A simple polygon (convex or not, no self-intersections), points in order.
+  void Polygon(const std::vector<Vec2>& points, Color c);
+  void Line(Vec2 a, Vec2 b, float width, Color c, bool roundCaps = true);
+  void Polyline(const std::vector<Vec2>& points, float width, Color c, bool closed = false);
+  /// A trail: a polyline whose width and colour fade from its first point to its last.
+  void Trail(const std::vector<Vec2>& points, float startWidth, float endWidth, Color start, Color end);
+  /// Raw triangles (three vertices each) in the current transform's space.
+  void Triangles(const std::vector<Vertex>& verts, int texture = -1);
+
+  // --- text
+  void Text(const std::string& utf8, Vec2 boxMin, Vec2 boxSize, const TextStyle& style);
+
+  const std::vector<Vertex>& vertices() const { return verts_; }
+  const std::vector<Command>& commands() const { return cmds_; }
+
+ private:
+  void Emit(const Vertex& a, const Vertex& b, const Vertex& c);
+  void FillConvex(const std::vector<Vec2>& pts, Color c);   ///< canvas-space points
+  void FillFan(Vec2 centre, const std::vector<Vec2>& rim, Color c);
+  void Stroke(const std::vector<Vec2>& pts, float width, Color c, bool closed, bool roundCaps);
+  Color Tint(Color c) const { return c.WithAlpha(c.a * alphas_.back()); }
+  Vec2 ToCanvas(Vec2 p) const { return transforms_.back().Apply(p); }
+  Command& Batch(int texture);
+
+  std::vector<Vertex> verts_;
+  std::vector<Command> cmds_;
+  std::vector<Affine> transforms_{Affine{}};
+  std::vector<float> alphas_{1.f};
+  std::vector<std::pair<Vec2, Vec2>> clips_;
+  float unitsPerPixel_ = 1;
+};
+
+}  // namespace eng
