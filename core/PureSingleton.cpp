@@ -10,8 +10,16 @@ AppContext* g_context = nullptr;
 AppContext::AppContext() : previous_(g_context) { g_context = this; }
 
 AppContext::~AppContext() {
-  items_.clear();
-  while (!order_.empty()) order_.pop_back();
+  // Last made first, each while the others are still reachable.
+  while (!order_.empty()) {
+    auto key = order_.back();
+    order_.pop_back();
+    auto it = items_.find(key);
+    if (it == items_.end()) continue;
+    auto holder = std::move(it->second);
+    items_.erase(it);
+    holder.reset();
+  }
   g_context = previous_;
 }
 

@@ -21,7 +21,7 @@ class AppContext {
     if (it == items_.end()) {
       auto holder = std::make_shared<Holder<T>>();
       it = items_.emplace(typeid(T), holder).first;
-      order_.push_back(holder);
+      order_.push_back(typeid(T));
     }
     return static_cast<Holder<T>*>(it->second.get())->value;
   }
@@ -31,7 +31,7 @@ class AppContext {
   template <class T>
   struct Holder : HolderBase { T value; };
   std::unordered_map<std::type_index, std::shared_ptr<HolderBase>> items_;
-  std::vector<std::shared_ptr<HolderBase>> order_;  ///< destroyed last-made first
+  std::vector<std::type_index> order_;  ///< destroyed last-made first
   AppContext* previous_;
 };
 

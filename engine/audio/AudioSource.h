@@ -1,10 +1,14 @@
 #pragma once
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
 
 namespace eng {
 
-/// A component that plays clips: one main clip (play, loop, stop) plus one-shots.
+/// A component that plays clips: one main clip (play, loop, stop) plus one-shots that overlap
+/// freely. Only an active and enabled source plays; switching it off stops all its sounds.
+/// Every play is reported to the trace as a "sound" event with the clip's name.
 class AudioSource : public Component {
  public:
   const AudioClip* clip = nullptr;
@@ -12,9 +16,13 @@ class AudioSource : public Component {
   float volume = 1;
   bool playOnAwake = false;
 
+  /// (Re)starts the main clip.
   void Play();
+  /// Plays a clip over whatever already sounds, at volume × volumeScale.
   void PlayOneShot(const AudioClip* oneShot, float volumeScale = 1);
+  /// Stops the main clip and every one-shot.
   void Stop();
+  /// True while the main clip or any one-shot sounds.
   bool isPlaying() const;
   void SetVolume(float v);
 
@@ -22,8 +30,14 @@ class AudioSource : public Component {
   void OnDisable() override;
 
  private:
+  struct OneShot {
+    int voice;
+    float volumeScale;
+  };
+  void ForgetFinishedOneShots();
+
   int voice_ = -1;
-  std::vector<int> oneShots_;
+  std::vector<OneShot> oneShots_;
 };
 
 }  // namespace eng

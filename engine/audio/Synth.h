@@ -12,15 +12,18 @@ struct SynthNote {
   enum class Wave { Sine, Square, Triangle, Saw, Noise };
   Wave wave = Wave::Sine;
   float start = 0;       ///< seconds into the clip
-  float duration = 0.1f; ///< seconds
-  float freq = 440;      ///< Hz at the start
-  float freqEnd = 0;     ///< Hz at the end (0 = no glide)
+  float duration = 0.1f; ///< seconds; the release ends with the note
+  float freq = 440;      ///< Hz at the start (noise ignores it)
+  float freqEnd = 0;     ///< Hz at the end, an exponential glide (0 = no glide)
   float volume = 0.5f;
   float attack = 0.005f, release = 0.05f;  ///< envelope ramps in seconds
-  float vibrato = 0;     ///< depth in Hz (5 Hz rate)
-  float lowpass = 0;     ///< 0..1 smoothing for noise (0 = raw)
+  float vibrato = 0;     ///< depth in Hz
+  float lowpass = 0;     ///< 0..1 one-pole smoothing, mostly to darken noise (0 = raw)
+  float vibratoRate = 5; ///< Hz
 };
 
+/// Renders the notes into a mono clip of kRate samples. The clip lasts until the last note
+/// ends plus tail seconds; a sum louder than full scale is soft-clipped, never wrapped.
 AudioClip Synthesize(std::string name, const std::vector<SynthNote>& notes, float tail = 0.02f);
 
 }  // namespace eng

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,13 +21,15 @@ class Rigidbody;
 /// Canvas units per physics unit: bodies live in metres-like units where Box2D is happiest.
 constexpr float kPhysicsScale = 100.f;
 
+/// What a component hears about a contact. Delivered after the step that produced it, to the
+/// enabled components of the collider's node and of the node that owns its Rigidbody.
 struct Collision {
-  Node* other = nullptr;          ///< the other object's node
+  Node* other = nullptr;          ///< the node of the other object's collider
   Collider* otherCollider = nullptr;
   Collider* collider = nullptr;   ///< this object's collider that touched
   Vec2 normal;                    ///< unit normal pointing from the other object towards this one
   Vec2 point;                     ///< a contact point, canvas units (world)
-  Vec2 relativeVelocity;          ///< canvas units per second
+  Vec2 relativeVelocity;          ///< the other object's velocity relative to this one, canvas units per second
 };
 
 struct RayHit {
@@ -51,6 +54,8 @@ class PhysicsWorld {
   /// Layer 0 is "Default". Returns the index for name, adding it when new (-1 when full).
   int Layer(const std::string& name);
   int LayerMask(std::initializer_list<const char*> names);
+  /// The layer's name ("" for an unused index).
+  std::string LayerName(int layer) const;
   void SetLayersCollide(int a, int b, bool collide);
   bool LayersCollide(int a, int b) const;
   /// Resets layers and the table (every layer collides with every other) and the gravity.
@@ -59,8 +64,9 @@ class PhysicsWorld {
   /// The first hit along the ray (canvas units), among colliders whose layer is in mask.
   RayHit Raycast(Vec2 origin, Vec2 direction, float maxDistance, uint32_t layerMask = 0xffffffffu,
                  bool hitTriggers = false);
-  /// Colliders overlapping a circle.
-  std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = 0xffffffffu);
+  /// Colliders overlapping a circle (canvas units), among colliders whose layer is in mask.
+  std::vector<Collider*> OverlapCircle(Vec2 centre, float radius, uint32_t layerMask = 0xffffffffu,
+                                       bool hitTriggers = false);
 
   /// One fixed step: pushes moved transforms into bodies, steps, writes bodies back to nodes,
   /// then delivers the contacts that began, stayed and ended.

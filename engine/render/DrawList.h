@@ -47,6 +47,8 @@ class DrawList {
     float alpha = 1;
   };
 
+  /// Starts a new frame. canvasUnitsPerPixel sets the width of the anti-aliasing rim; a list
+  /// drawn into a render target uses the target's pixels as its units (1).
   void Reset(float canvasUnitsPerPixel);
   float unitsPerPixel() const { return unitsPerPixel_; }
 
@@ -68,7 +70,8 @@ class DrawList {
   void GradientRect(Vec2 min, Vec2 size, float radius, Color bottom, Color top);
   void Circle(Vec2 centre, float radius, Color c) { Ellipse(centre, {radius, radius}, c); }
   void Ellipse(Vec2 centre, Vec2 radii, Color c);
-  /// A ring or an arc of a ring; angles in radians, counter-clockwise from +x.
+  /// A ring or an arc of a ring; angles in radians, counter-clockwise from +x. `radius` is the
+  /// middle of the band, which is `thickness` wide; the ends of an arc are cut square.
   void Arc(Vec2 centre, float radius, float thickness, float startRad, float endRad, Color c);
   void Ring(Vec2 centre, float radius, float thickness, Color c) { Arc(centre, radius, thickness, 0, 2 * kPi, c); }
   /// A pie slice (filled sector), for radial fills.
@@ -79,10 +82,12 @@ class DrawList {
   void Polyline(const std::vector<Vec2>& points, float width, Color c, bool closed = false);
   /// A trail: a polyline whose width and colour fade from its first point to its last.
   void Trail(const std::vector<Vec2>& points, float startWidth, float endWidth, Color start, Color end);
-  /// Raw triangles (three vertices each) in the current transform's space.
+  /// Raw triangles (three vertices each) in the current transform's space. With a render
+  /// target's texture id, uv (0,0) is the target's bottom-left corner and (1,1) its top-right.
   void Triangles(const std::vector<Vertex>& verts, int texture = -1);
 
   // --- text
+  /// Text laid out in a box of the current transform's space (the renderer shapes and draws it).
   void Text(const std::string& utf8, Vec2 boxMin, Vec2 boxSize, const TextStyle& style);
 
   const std::vector<Vertex>& vertices() const { return verts_; }
@@ -96,6 +101,20 @@ class DrawList {
   Color Tint(Color c) const { return c.WithAlpha(c.a * alphas_.back()); }
   Vec2 ToCanvas(Vec2 p) const { return transforms_.back().Apply(p); }
   Command& Batch(int texture);
+
+  enum class Interior { FanFromFirst, FanFromCentre, EarClip };
+  /// Fills a closed canvas-space outline and feathers its edge. `colours` holds one colour per
+  /// point, or a single one; both are already tinted.
+  void FillOutline(std::vector<Vec2> pts, std::vector<Color> colours, Interior interior,
+                   Vec2 centre = {}, Color centreColour = {});
+  /// Strokes a canvas-space path whose width (canvas units) and colour may change per point.
+  void StrokePath(std::vector<Vec2> pts, std::vector<float> widths, std::vector<Color> colours,
+                  bool closed, bool roundCaps);
+  void RoundCap(Vec2 p, Vec2 side, Vec2 outward, float core, float outer, Color c);
+  /// Segments for a full turn of a circle this big (canvas units) on the output.
+  int Segments(float radius) const;
+  /// The factor by which the current transform scales lengths.
+  float LengthScale() const;
 
   std::vector<Vertex> verts_;
   std::vector<Command> cmds_;

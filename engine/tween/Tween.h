@@ -18,9 +18,11 @@ float Evaluate(Ease ease, float t);
 
 enum class LoopType { Restart, Yoyo, Incremental };
 
-/// A tween changes a value over time. It is bound to a target object and dies with it.
+/// A tween changes a value over time. It is bound to a target object and dies with it: once the
+/// target is gone the tween stops touching it and is dropped without running its callbacks,
+/// because they would most likely reach into the dead object.
 /// Start values are read when the tween begins (after its delay), so a chain of tweens on the
-/// same property follows on smoothly.
+/// same property follows on smoothly. Restart and Restart-type loops go back to those values.
 class Tween : public std::enable_shared_from_this<Tween> {
  public:
   virtual ~Tween() = default;
@@ -31,6 +33,8 @@ class Tween : public std::enable_shared_from_this<Tween> {
   Tween& SetLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops; loopType_ = type; return *this; }
   /// Counts real time instead of game time (runs while the time scale is 0).
   Tween& SetUnscaled(bool u) { unscaled_ = u; return *this; }
+  /// With false, a finished tween is kept (complete, not playing) so it can be restarted later.
+  Tween& SetAutoKill(bool k) { autoKill_ = k; return *this; }
   Tween& OnComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
   Tween& OnUpdate(std::function<void()> fn) { onUpdate_ = std::move(fn); return *this; }
   Tween& OnKill(std::function<void()> fn) { onKill_ = std::move(fn); return *this; }
@@ -41,14 +45,17 @@ class Tween : public std::enable_shared_from_this<Tween> {
   void Play() { paused_ = false; }
   /// Back to the start (before the delay) and playing.
   void Restart();
-  /// Jumps to the end of the whole tween (all loops) and completes it.
+  /// Jumps to the end of the whole tween (all loops; the current loop when infinite) and
+  /// completes it.
   void Complete();
   bool IsActive() const { return !killed_; }
-  bool IsPlaying() const { return !killed_ && !paused_; }
+  bool IsPlaying() const { return !killed_ && !paused_ && !completed_; }
   bool IsComplete() const { return completed_; }
   float duration() const { return duration_; }
-  /// Length of one loop plus the delay; -1 for infinite loops.
+  /// Length of all loops plus the delay; -1 for infinite loops.
   float FullDuration() const;
+  /// Seconds since the tween started, delay included.
+  float elapsed() const { return elapsed_; }
   const Object* target() const { return target_; }
   bool TargetAlive() const;
   bool unscaled() const { return unscaled_; }
@@ -62,16 +69,31 @@ class Tween : public std::enable_shared_from_this<Tween> {
   virtual void Begin() {}
   /// Applies the eased progress (0..1, may overshoot with OutBack).
   virtual void Apply(float eased) = 0;
-  /// Called at the start of each loop after the first (incremental loops move on).
+  /// Called when the tween enters another loop (incremental loops move on).
   virtual void OnLoop(int loopIndex, bool backwards) {}
+  /// Called when the tween goes back to its very start (Restart).
+  virtual void OnRewind() {}
+  /// Called once when the tween is killed, before OnKill.
+  virtual void OnKilled() {}
   /// Sequences drive their children with the raw time instead of an eased progress.
   virtual bool DrivesByTime() const { return false; }
   virtual void ApplyTime(float t) {}
   Ease ease() const { return ease_; }
+  LoopType loopType() const { return loopType_; }
+  bool begun() const { return begun_; }
   friend class Sequence;
+  friend class TweenManager;
 
  private:
-  void Evaluate01(float loopTime, int loopIndex);
+  /// Puts the tween at elapsed seconds from its start (delay included).
+  void Seek(float elapsed);
+  /// Applies the state at loopTime seconds into loop loopIndex.
+  void ApplyAt(float loopTime, int loopIndex);
+  void Rewind();
+  void Finish();
+  void MarkKilled(bool runCallbacks);
+  int LoopCount() const { return loops_ == 0 ? 1 : loops_; }
+
   const Object* target_;
   std::weak_ptr<bool> targetAlive_;
   bool hasTarget_;
@@ -81,7 +103,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
   int loops_ = 1;
   LoopType loopType_ = LoopType::Restart;
   bool unscaled_ = false, paused_ = false, killed_ = false, completed_ = false, begun_ = false;
-  bool nested_ = false;
+  bool autoKill_ = true;
+  bool nested_ = false;      ///< driven by a sequence, not by the manager
+  bool registered_ = false;  ///< held by the manager
   float elapsed_ = 0;
   int lastLoop_ = 0;
   std::function<void()> onComplete_, onUpdate_, onKill_;
@@ -90,13 +114,18 @@ class Tween : public std::enable_shared_from_this<Tween> {
 using TweenRef = std::shared_ptr<Tween>;
 
 /// Tweens placed on a timeline: Append puts a tween after everything so far, Join starts it
-/// with the last appended one, Insert at a given time.
+/// with the last appended one, Insert at a given time. A placed tween is driven by the
+/// sequence's time alone; set it up (ease, delay, loops) before placing it, as its length is
+/// taken then. Callbacks fire once per pass, when the timeline reaches them going forward.
 class Sequence : public Tween {
  public:
-  explicit Sequence(const Object* target) : Tween(target, 0) {}
+  explicit Sequence(const Object* target) : Tween(target, 0) { SetEase(Ease::Linear); }
   Sequence& Append(TweenRef t);
   Sequence& Join(TweenRef t);
   Sequence& Insert(float at, TweenRef t);
+  Sequence& Append(Tween& t) { return Append(t.shared_from_this()); }
+  Sequence& Join(Tween& t) { return Join(t.shared_from_this()); }
+  Sequence& Insert(float at, Tween& t) { return Insert(at, t.shared_from_this()); }
   Sequence& AppendInterval(float seconds);
   Sequence& AppendCallback(std::function<void()> fn);
   Sequence& InsertCallback(float at, std::function<void()> fn);
@@ -105,35 +134,49 @@ class Sequence : public Tween {
   void Apply(float) override {}
   bool DrivesByTime() const override { return true; }
   void ApplyTime(float t) override;
-  void OnLoop(int, bool) override;
+  void OnLoop(int, bool backwards) override;
+  void OnRewind() override;
+  void OnKilled() override;
 
  private:
   void Place(float at, TweenRef t);
+  void RewindItems();
+  void SortTimeline();
   struct Item { float at; TweenRef tween; float lastLocal = -1; };
   struct Call { float at; std::function<void()> fn; bool done = false; };
+  /// Items and calls in time order (placement order on ties).
+  struct Step { float at; bool isCall; size_t index; };
   std::vector<Item> items_;
   std::vector<Call> calls_;
+  std::vector<Step> timeline_;
+  bool timelineDirty_ = false;
   float lastStart_ = 0;
-  float prevT_ = -1;
 };
 
-/// Runs every live tween after the frame's routines.
+/// Runs every live tween after the frame's routines. Tweens may be added and killed from any
+/// callback during Update: new ones start with the next frame, killed ones are dropped.
 class TweenManager {
  public:
+  ~TweenManager() { Clear(); }
   void Add(TweenRef t);
   void Update(float dt, float unscaledDt);
   /// Kills every tween bound to the target; returns how many.
   int KillTarget(const Object* target, bool complete = false);
-  size_t Count() const { return tweens_.size(); }
+  /// Tweens held, including ones added during this update.
+  size_t Count() const { return tweens_.size() + adding_.size(); }
+  /// Drops every tween without running its callbacks (scene change, shutdown).
   void Clear();
 
  private:
+  void Compact();
   std::vector<TweenRef> tweens_;
   std::vector<TweenRef> adding_;
   bool updating_ = false;
 };
 
-/// Builders. Each starts a tween at once (registered with the engine's manager).
+/// Builders. Each starts a tween at once (registered with the engine's manager). Node tweens are
+/// bound to their node; shakes, punches and delayed calls ease linearly unless told otherwise.
+/// A null node gives a dead tween and a log line.
 namespace tween {
 TweenRef Float(const Object* target, std::function<float()> get, std::function<void(float)> set, float to, float duration);
 TweenRef FromTo(const Object* target, float from, float to, float duration, std::function<void(float)> set);
@@ -152,7 +195,7 @@ TweenRef ShakePosition(Node* n, float duration, float strength, int vibrato = 10
 /// Kicks the local position by punch and springs back to where it began.
 TweenRef PunchPosition(Node* n, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
 TweenRef PunchScale(Node* n, Vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
-/// Calls fn after seconds (a tween, so it dies with the target).
+/// Calls fn after seconds (a tween, so it dies with the target). fn is the tween's OnComplete.
 TweenRef DelayedCall(const Object* target, float seconds, std::function<void()> fn);
 std::shared_ptr<Sequence> NewSequence(const Object* target = nullptr);
 int Kill(const Object* target, bool complete = false);

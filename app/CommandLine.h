@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Screenshot {
+  std::string path;
+  double time = 0;  ///< game seconds
+  bool taken = false;
+};
+
+/// Everything the command line can ask of a run (see the README's harness section).
+struct RunOptions {
+  bool headless = false;
+  int fps = 60;
+  uint64_t seed = 1;
+  double maxSeconds = 600;
+  bool maxSecondsGiven = false;   ///< a window run is bounded only when asked
+  std::string exitOnEvent, exitOnArg;
+  std::string game;
+  std::string vs = "ai";          ///< "ai" | "human"
+  std::string difficulty = "normal";
+  std::string inputFile;
+  std::optional<uint64_t> monkey;
+  std::string tracePath;          ///< "" none, "-" stdout
+  std::vector<Screenshot> screenshots;
+  std::string dataDir;
+  std::string prefsPath;
+  std::string lang;
+  int windowW = 0, windowH = 0;
+  bool help = false;
+};
+
+/// Parses argv; on a bad argument returns nullopt and sets error.
+std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+const char* Usage();
+
+}  // namespace app

@@ -1,0 +1,193 @@
+#include "core/GameBoxMg.h"
+
+#include <cmath>
+
+#include "ads/AdsMg.h"
+#include "catalog/LocalStorageUtil.h"
+#include "ads/AnalyticsMg.h"
+#include "catalog/ConfigData.h"
+#include "core/GameMg.h"
+#include "core/IScoreBoard.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "util/PublicUtils.h"
+
+namespace dp {
+namespace {
+struct HostSlot { eng::Ref<GameBoxMg> host; };
+}
+
+GameBoxMg* GameBoxMg::Instance() {
+  if (!eng::Engine::Exists()) return nullptr;
+  return AppContext::Current().Get<HostSlot>().host.get();
+}
+
+void GameBoxMg::Awake() { AppContext::Current().Get<HostSlot>().host = this; }
+
+void GameBoxMg::Start() {
+  if (ExitGo)
+    if (auto* b = ExitGo->GetComponent<eng::Button>()) b->onClick.Add([this] { ExitGame(); });
+}
+
+void GameBoxMg::OnDestroy() {
+  auto& slot = AppContext::Current().Get<HostSlot>();
+  if (slot.host.get() == this) slot.host = nullptr;
+}
+
+void GameBoxMg::AddGame(const std::string& name) {
+  if (isJoin) return;
+  isJoin = true;
+  auto info = GameConfig::Instance().GetGameInfoItem(name);
+  // A name the catalog does not know, or a game not built yet, is refused quietly.
+  if (!info || !GameConfig::HasTemplate(name)) {
+    eng::Log::Warning("cannot start game " + name);
+    isJoin = false;
+    return;
+  }
+  auto& analytics = AnalyticsMg::Instance();
+  analytics.LogEvent("Enter_" + info->GamePrefabName);
+  if (!ConfigData::Instance().IsOldUser) analytics.LogEvent(std::string(ToString(EAnalyticsEvent::Enter_Game)) + "_ad");
+  if (auto* dialogs = DialogService::Current()) dialogs->CloseAllDialog();
+  removeGame();
+  eng::Engine::Get().resources().Instantiate("GamePrefabs/" + name, Box2DGo.get());
+  if (ExitGo) ExitGo->SetActive(true);
+  gameDataInfo = info;
+  JoinGameName = info->GamePrefabName;
+  shownRed_.clear();
+  shownBlue_.clear();
+  eng::Trace::Emit("game_load", {{"name", name}});
+  StartRoutine(JoinRoutine());
+}
+
+eng::Routine GameBoxMg::JoinRoutine() {
+  co_await eng::NextFrame();
+  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameStartAni, true);
+  co_await eng::WaitSeconds{0.2f};
+  isJoin = false;
+}
+
+void GameBoxMg::GameStart() {
+  PlaySound(EGameSoundName::start);
+  StartRoutine(StartRoutineAfterCountdown());
+}
+
+eng::Routine GameBoxMg::StartRoutineAfterCountdown() {
+  co_await eng::WaitSeconds{0.8f};
+  if (IsBoxHaveGame()) GameMg::Instance().SetIsGameStart(true);
+}
+
+void GameBoxMg::GameEnd(bool isRedWin, std::function<void()> callback) {
+  if (!gameDataInfo) return;  // this game has already ended, or was left
+  if (!JoinGameName.empty()) AnalyticsMg::Instance().LogEvent("GameEnd_" + JoinGameName);
+  ReportScores();
+  eng::Trace::Emit("game_end", {{"red_win", isRedWin}});
+  GameEndAfter();
+  PlaySound(EGameSoundName::end);
+  StartRoutine(EndRoutine(isRedWin, std::move(callback)));
+}
+
+eng::Routine GameBoxMg::EndRoutine(bool isRedWin, std::function<void()> callback) {
+  co_await eng::WaitSeconds{0.7f};
+  if (callback) callback();
+  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameEnd, false, IsRedWin(isRedWin));
+}
+
+std::shared_ptr<IOpenDialogData> GameBoxMg::IsRedWin(bool isRedWin) {
+  auto data = std::make_shared<IOpenDialogData>();
+  data->GameEnd = std::make_shared<IGameEndInterface>();
+  data->GameEnd->RedWin = isRedWin;
+  return data;
+}
+
+bool GameBoxMg::IsBoxHaveGame() const {
+  if (!Box2DGo) return false;
+  for (auto& c : Box2DGo->children())
+    if (!c->IsDestroying()) return true;
+  return false;
+}
+
+void GameBoxMg::removeGame() {
+  if (Box2DGo) Box2DGo->DestroyChildren();
+}
+
+void GameBoxMg::StopPlay() {
+  auto& gm = GameMg::Instance();
+  if (gm.isGameStart) eng::Trace::Emit("play_stop");
+  gm.isGameStart = false;
+}
+
+void GameBoxMg::GameEndAfter() {
+  if (ExitGo) ExitGo->SetActive(false);
+  gameDataInfo = nullptr;
+  StopPlay();
+  isJoin = false;
+}
+
+void GameBoxMg::RefreshGame() {
+  StopPlay();
+  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameStartAni, true);
+}
+
+void GameBoxMg::ExitGame() {
+  if (!JoinGameName.empty()) AnalyticsMg::Instance().LogEvent("Exit_" + JoinGameName);
+  GameEndAfter();
+  removeGame();
+  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameHome, true);
+  AdsMg::Instance().IsTriggerInterstitialAd();
+}
+
+void GameBoxMg::PlaySound(EGameSoundName name) {
+  if (!ConfigData::Instance().IsSound || !audioSource) return;
+  size_t i = size_t(name);
+  if (i < audioClipList.size() && audioClipList[i]) audioSource->PlayOneShot(audioClipList[i]);
+}
+
+bool GameBoxMg::ShouldPrompt(float storedDay, int today) {
+  float d = std::nearbyint(storedDay);
+  if (d < 0) return true;
+  int diff = today - int(d);
+  if (diff <= -21) diff += 30;
+  return diff >= 4;
+}
+
+void GameBoxMg::OnScore() {
+  if (IsScore || LocalStorageUtil::GetBool(LocalStorageKey::IsScore)) return;
+  float stored = LocalStorageUtil::GetNumber(LocalStorageKey::IsScoreTime, -1);
+  if (!ShouldPrompt(stored, PublicUtils::GetDateDay())) return;
+  IsScore = true;
+  StartRoutine(ScoreRoutine());
+}
+
+eng::Routine GameBoxMg::ScoreRoutine() {
+  co_await eng::WaitSeconds{0.5f};
+  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::LikeView, false);
+}
+
+void GameBoxMg::ReportScores() {
+  if (!Box2DGo) return;
+  for (auto& child : Box2DGo->children()) {
+    if (child->IsDestroying()) continue;
+    for (auto& c : child->components()) {
+      auto* board = dynamic_cast<IScoreBoard*>(c.get());
+      if (!board) continue;
+      auto report = [](eng::Text* t, std::string& shown, const char* side) {
+        if (!t || t->text() == shown) return;
+        shown = t->text();
+        int value = 0;
+        try { value = std::stoi(shown); } catch (...) {}
+        eng::Trace::Emit("score", {{"side", side}, {"value", value}, {"text", shown}});
+      };
+      report(board->RedScoreText(), shownRed_, "red");
+      report(board->BlueScoreText(), shownBlue_, "blue");
+      return;
+    }
+  }
+}
+
+void GameBoxMg::LateUpdate() { ReportScores(); }
+
+}  // namespace dp

@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "core/PureSingleton.h"
+#include "engine/base/Signal.h"
+
+namespace dp {
+
+enum class EPKType : int32_t { AI = 0, User = 1 };
+enum class EGameMode : int32_t { easy = 0, normal = 1, hard = 2 };
+enum class EPkRole : int32_t { RED = 0, BLUE = 1 };
+
+/// How the current game is played: opponent kind, difficulty, tournament, running.
+class GameMg : public PureSingleton<GameMg> {
+ public:
+  bool isGameStart = false;
+  /// The start notification: every live minigame's GameStart is subscribed here.
+  eng::Signal<> GameStartAfter;
+  bool IsMatchMode = false;
+  EPKType PkType = EPKType::AI;
+  EGameMode GameMode = EGameMode::normal;
+
+  bool IsGameStart() const { return isGameStart; }
+  /// Writing true notifies the subscribers (in subscription order) before returning.
+  void SetIsGameStart(bool value);
+  /// The difficulty as a table index (easy 0, normal 1, hard 2).
+  int ModeIndex() const { return static_cast<int>(GameMode); }
+  bool VsAI() const { return PkType == EPKType::AI; }
+};
+
+}  // namespace dp

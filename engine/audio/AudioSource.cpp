@@ -1,0 +1,61 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/base/Trace.h"
+
+namespace eng {
+namespace {
+void TraceSound(const AudioClip& clip) { Trace::Emit("sound", {{"clip", clip.name}}); }
+}  // namespace
+
+void AudioSource::Play() {
+  if (!clip || !isActiveAndEnabled()) return;
+  auto& audio = Engine::Get().audio();
+  audio.Stop(voice_);
+  voice_ = audio.Play(*clip, volume, loop);
+  TraceSound(*clip);
+}
+
+void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
+  if (!oneShot || !isActiveAndEnabled()) return;
+  ForgetFinishedOneShots();
+  int voice = Engine::Get().audio().Play(*oneShot, volume * volumeScale, false);
+  if (voice >= 0) oneShots_.push_back({voice, volumeScale});
+  TraceSound(*oneShot);
+}
+
+void AudioSource::Stop() {
+  auto& audio = Engine::Get().audio();
+  audio.Stop(voice_);
+  voice_ = -1;
+  for (const OneShot& s : oneShots_) audio.Stop(s.voice);
+  oneShots_.clear();
+}
+
+bool AudioSource::isPlaying() const {
+  const auto& audio = Engine::Get().audio();
+  if (audio.IsPlaying(voice_)) return true;
+  return std::any_of(oneShots_.begin(), oneShots_.end(), [&](const OneShot& s) { return audio.IsPlaying(s.voice); });
+}
+
+void AudioSource::SetVolume(float v) {
+  volume = v;
+  auto& audio = Engine::Get().audio();
+  audio.SetVolume(voice_, v);
+  for (const OneShot& s : oneShots_) audio.SetVolume(s.voice, v * s.volumeScale);
+}
+
+void AudioSource::Start() {
+  if (playOnAwake) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+void AudioSource::ForgetFinishedOneShots() {
+  auto& audio = Engine::Get().audio();
+  std::erase_if(oneShots_, [&](const OneShot& s) { return !audio.IsPlaying(s.voice); });
+}
+
+}  // namespace eng

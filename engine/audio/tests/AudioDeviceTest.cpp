@@ -1,0 +1,141 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/audio/NullAudioDevice.h"
+#include "engine/audio/Synth.h"
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Node.h"
+
+namespace eng {
+namespace {
+
+constexpr float kFrame = 1.f / 60;
+
+AudioClip Tone(const char* name, float seconds) {
+  SynthNote n;
+  n.duration = seconds;
+  return Synthesize(name, {n}, 0);
+}
+
+class AudioTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Trace::SetSink([this](nlohmann::json&& j) {
+      if (j["ev"] == "sound") sounds.push_back(j["clip"]);
+    });
+  }
+  void TearDown() override { Trace::SetSink(nullptr); }
+  void Seconds(float s) {
+    for (int i = 0, n = int(s * 60 + 0.5f); i < n; ++i) engine.Frame(kFrame);
+  }
+
+  Engine engine{Engine::Options{}};
+  std::vector<std::string> sounds;
+};
+
+TEST_F(AudioTest, NullDeviceKeepsTimeSoIsPlayingAnswers) {
+  AudioClip half = Tone("half", 0.5f);
+  AudioDevice& audio = engine.audio();
+  int shot = audio.Play(half, 1, false);
+  int loop = audio.Play(half, 1, true);
+  ASSERT_GE(shot, 0);
+  EXPECT_NE(shot, loop);
+  EXPECT_TRUE(audio.IsPlaying(shot));
+  Seconds(0.5f - kFrame);
+  EXPECT_TRUE(audio.IsPlaying(shot));
+  Seconds(kFrame);
+  EXPECT_FALSE(audio.IsPlaying(shot));
+  Seconds(2);
+  EXPECT_TRUE(audio.IsPlaying(loop));
+  audio.Stop(loop);
+  EXPECT_FALSE(audio.IsPlaying(loop));
+  EXPECT_FALSE(audio.IsPlaying(-1));
+  EXPECT_EQ(audio.Play(AudioClip{}, 1, false), -1);
+}
+
+TEST_F(AudioTest, PausedApplicationHoldsSounds) {
+  AudioClip half = Tone("half", 0.5f);
+  int voice = engine.audio().Play(half, 1, false);
+  Seconds(0.25f);
+  engine.SetApplicationPaused(true);
+  Seconds(1);
+  EXPECT_TRUE(engine.audio().IsPlaying(voice));
+  engine.SetApplicationPaused(false);
+  Seconds(0.25f);
+  EXPECT_FALSE(engine.audio().IsPlaying(voice));
+}
+
+TEST_F(AudioTest, SourceReportsEveryPlayAndStopsWhenSwitchedOff) {
+  AudioClip music = Tone("music", 1), tap = Tone("tap", 0.1f);
+  Node* n = Node::Create("speaker");
+  auto* source = n->AddComponent<AudioSource>();
+  source->clip = &music;
+  source->loop = true;
+  source->Play();
+  source->PlayOneShot(&tap);
+  source->PlayOneShot(&tap, 0.5f);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"music", "tap", "tap"}));
+  Seconds(2);
+  EXPECT_TRUE(source->isPlaying());  // the loop goes on after the one-shots ended
+  n->SetActive(false);
+  EXPECT_FALSE(source->isPlaying());
+  source->Play();
+  source->PlayOneShot(&tap);
+  EXPECT_EQ(sounds.size(), 3u);  // an inactive source stays silent
+}
+
+TEST_F(AudioTest, OneShotsOverlapAndStopTogether) {
+  AudioClip tap = Tone("tap", 0.5f);
+  Node* n = Node::Create("speaker");
+  auto* source = n->AddComponent<AudioSource>();
+  source->PlayOneShot(&tap);
+  Seconds(0.25f);
+  source->PlayOneShot(&tap);
+  Seconds(0.3f);
+  EXPECT_TRUE(source->isPlaying());  // the second one still sounds
+  source->Stop();
+  EXPECT_FALSE(source->isPlaying());
+}
+
+TEST(MixerDeviceTest, FallsBackToTheNullDeviceWithoutASoundDevice) {
+  Log::SetQuiet(true);
+  setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+  auto device = AudioDevice::CreateMixer();
+  unsetenv("SDL_AUDIODRIVER");
+  ASSERT_TRUE(device);
+  EXPECT_NE(dynamic_cast<NullAudioDevice*>(device.get()), nullptr);
+}
+
+TEST(MixerDeviceTest, PlaysStopsAndForgetsStaleVoices) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string why;
+  auto mixer = MixerAudioDevice::Open(why);
+  unsetenv("SDL_AUDIODRIVER");
+  if (!mixer) GTEST_SKIP() << "no mixer: " << why;
+  AudioClip tone = Tone("tone", 2);
+  int first = mixer->Play(tone, 0.5f, false);
+  ASSERT_GE(first, 0);
+  EXPECT_TRUE(mixer->IsPlaying(first));
+  mixer->Stop(first);
+  EXPECT_FALSE(mixer->IsPlaying(first));
+  // Plenty of plays recycle channels; an old id must never reach a newer sound.
+  std::vector<int> voices;
+  for (int i = 0; i < MixerAudioDevice::kChannels + 4; ++i) voices.push_back(mixer->Play(tone, 1, i == 0));
+  EXPECT_TRUE(mixer->IsPlaying(voices.front()));  // the loop is cut last
+  EXPECT_FALSE(mixer->IsPlaying(voices[1]));      // the oldest one-shot was cut first
+  mixer->Stop(first);  // same channel as the loop now: a stale id leaves it alone
+  EXPECT_TRUE(mixer->IsPlaying(voices.front()));
+  mixer->PauseAll(true);
+  EXPECT_TRUE(mixer->IsPlaying(voices.back()));
+  mixer->PauseAll(false);
+}
+
+}  // namespace
+}  // namespace eng

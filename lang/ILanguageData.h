@@ -1,0 +1,48 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Language {
+
+// The language file's record tree. A key missing from the file leaves its text empty; a
+// record missing from the file stays absent, so screens keep their built-in texts.
+struct IPublicString { std::string mode_EASY, mode_NORMAL, mode_HARD, user_RED, user_BLUE, YOURTURN; };
+struct ILoadView { std::string logoText, logoText2, privacy, network, Enter; };
+struct IGameView { std::string exit; };
+struct IHomeDialog { std::string pkTxt, settings, language, sound, vibration, fps, feedback, rate, close, vsAi, vsUser; };
+struct IPkHomeDialog { std::string titleTxt, tipsTxt; };
+struct IPkGameInfoDialog { std::string titleTxt, btnTxt; };
+struct IPkExitDialog { std::string titleTxt, tipsTxt, btnExit, btnResume; };
+struct IPkEndDialog { std::string titleTxt, btnMent, btnAgin; };
+struct IModeDialog { std::string btnPayTxt, tipsTxt; };
+struct IGameEndDialog { std::string memoTxt; };
+struct IMonopolyGame {
+  std::vector<std::string> Evt_luckMemo, Evt_randomMemo;
+  std::string Evt_Start, Evt_Jail, Item_Go, Item_Jail, Item_Airport, Item_Railway, Btn_Cancel, Btn_Buy,
+      Item_House, Item_Villa, Item_Company;
+};
+struct ITipsMsg { std::string Prompt, Lack_ADS, RDIng, ScoreTips1, ScoreTips2, likeTitle, yes, noLike, SelLanguage, PkLackGames, NoGame; };
+struct IKeyHelp { std::string title, red, blue; };
+
+struct ILanguageData {
+  std::optional<IPublicString> PublicString;
+  std::optional<ILoadView> LoadView;
+  std::optional<IGameView> GameView;
+  std::optional<IHomeDialog> HomeDialog;
+  std::optional<IPkHomeDialog> PkHomeDialog;
+  std::optional<IPkGameInfoDialog> PkGameInfoDialog;
+  std::optional<IPkExitDialog> PkExitDialog;
+  std::optional<IPkEndDialog> PkEndDialog;
+  std::optional<IModeDialog> ModeDialog;
+  std::optional<IGameEndDialog> GameEndDialog;
+  std::optional<IMonopolyGame> MonopolyGame;
+  std::optional<ITipsMsg> TipsMsg;
+  std::optional<IKeyHelp> KeyHelp;
+};
+
+/// Parses a language file; nullopt when the text is not a JSON object.
+std::optional<ILanguageData> ParseLanguageData(const std::string& text);
+
+}  // namespace Language

@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "core/PureSingleton.h"
+#include "engine/base/Signal.h"
+#include "engine/routine/Routine.h"
+#include "lang/ELanguageType.h"
+#include "lang/ILanguageData.h"
+
+namespace Language {
+
+/// Decides the language (stored choice, else the device's, else English) and reads its file.
+class LanguageMg : public dp::PureSingleton<LanguageMg> {
+ public:
+  ELanguageType languageType = ELanguageType::English;
+  std::optional<ILanguageData> LanguageData;
+  eng::Signal<> LangLoadAfter;
+  bool GameLangSetEnd = false;
+
+  void Init();
+  /// Reads the current language's file (a routine: start it on a component).
+  eng::Routine GetLangJosn();
+  static std::string GetSystemLanguage();
+  void UpdateLanguage(ELanguageType t) { languageType = t; }
+  /// The font hint for texts of the current language.
+  const char* FontLanguage() const { return ToString(languageType); }
+};
+
+}  // namespace Language

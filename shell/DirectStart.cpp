@@ -1,0 +1,20 @@
+#include "shell/DirectStart.h"
+
+#include "catalog/GameConfig.h"
+#include "core/GameBoxMg.h"
+#include "engine/base/Log.h"
+
+namespace dp {
+
+void DirectStart::Update() {
+  auto* host = GameBoxMg::Instance();
+  if (!host || !GameConfig::Instance().GameInfo) return;
+  auto& gm = GameMg::Instance();
+  gm.PkType = kind;
+  gm.GameMode = mode;
+  if (!GameConfig::Instance().GetGameInfoItem(game)) eng::Log::Error("no game named " + game);
+  host->AddGame(game);
+  Destroy();
+}
+
+}  // namespace dp

@@ -1,0 +1,25 @@
+#pragma once
+#include <string>
+
+namespace eng {
+class Engine;
+}
+
+namespace dp {
+
+struct GameAppOptions {
+  std::string directGame;  ///< a catalog name to play at once, skipping the home screen
+  bool vsHuman = false;
+  int difficulty = 1;      ///< easy 0, normal 1, hard 2
+};
+
+/// Puts the game into an engine: registers sounds, pictures, templates and the two scenes,
+/// and starts the loading scene.
+class GameApp {
+ public:
+  static void Install(eng::Engine& engine, const GameAppOptions& options);
+  /// A turn of the mouse wheel scrolls the list under the pointer.
+  static void OnMouseWheel(float notches);
+};
+
+}  // namespace dp

@@ -1,0 +1,48 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+
+#include "core/DialogService.h"
+#include "engine/scene/Component.h"
+
+namespace dp {
+
+/// The dialog manager of the main scene: every screen is a view made from a template under
+/// its node, opened by name with an optional hand-over record.
+class UIMg : public eng::Component, public DialogService {
+ public:
+  static UIMg* Instance();
+
+  /// Dialog name -> template path.
+  std::map<std::string, std::string> DialogMap;
+  float verticalNormalizedPosition = 1;
+  bool IsUnLockDialog = false;
+  bool IsShowAds = false;
+  bool IsGameView = true;
+  /// Off when the run goes straight into a game, so the home screen does not flash up first.
+  bool OpenHomeOnStart = true;
+
+  void OpenDialog(const std::string& name, bool closeAll = true, std::shared_ptr<IOpenDialogData> data = nullptr) override;
+  void CloseAllDialog() override;
+  /// Open views, the home screen included.
+  int GetDialogCount() const override;
+  /// Open views that are not on their way out.
+  int GetLiveDialogCount() const;
+  void OnRetrun();
+  /// The record of the view being created (taken once).
+  std::shared_ptr<IOpenDialogData> TakeOpenData() { return std::move(openData_); }
+
+  void Awake() override;
+  void Start() override;
+  void OnDestroy() override;
+  void OnApplicationPause(bool paused) override;
+
+ private:
+  eng::Routine OpenLater(std::string name, std::shared_ptr<IOpenDialogData> data);
+  eng::Routine ReturnLater();
+  eng::Routine ReleaseShowAds();
+  std::shared_ptr<IOpenDialogData> openData_;
+};
+
+}  // namespace dp

@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "engine/base/Color.h"
+#include "engine/base/Vec2.h"
+
+namespace eng {
+class Node;
+class Resources;
+class Text;
+}  // namespace eng
+
+namespace dp {
+
+/// The look every minigame shares: the split red-and-blue backdrop, the two score badges and
+/// the turn tags. Red plays from the bottom of the screen, blue from the top; in a two-player
+/// game blue's pieces are turned to face the player across the device.
+namespace GameChrome {
+
+/// Registers the shared pictures under "GameAssets/".
+void RegisterPictures(eng::Resources& resources);
+
+/// A backdrop stretched over parent: blue half on top, red half below.
+eng::Node* Backdrop(eng::Node* parent);
+
+struct ScoreTexts {
+  eng::Text* red = nullptr;
+  eng::Text* blue = nullptr;
+};
+/// The two score badges, red's near the bottom edge and blue's near the top, each at the
+/// given distance from the centre line.
+ScoreTexts ScoreBadges(eng::Node* parent, float distanceFromCentre, bool blueFacesAcross);
+
+/// A pill that tells one side it is their turn, pulsing gently while shown.
+eng::Node* TurnTag(eng::Node* parent, const std::string& name, bool red, eng::Vec2 at, bool facesAcross);
+
+/// A text of the current language's font.
+eng::Text* Label(eng::Node* parent, const std::string& name, const std::string& text, eng::Vec2 at, eng::Vec2 size,
+                 float fontSize, eng::Color color);
+
+}  // namespace GameChrome
+}  // namespace dp

@@ -1,0 +1,103 @@
+#include "util/TipsUtil.h"
+
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "lang/LanguageMg.h"
+#include "util/GameChrome.h"
+#include "util/Palette.h"
+
+namespace dp {
+namespace {
+constexpr float kDestroyAfterHide = 2;
+
+eng::Node* BuildFrame(eng::Node* parent) {
+  eng::Node* root = eng::Node::Create("TipsFrame", parent);
+  root->SetSize({900, 420});
+  auto* card = root->AddComponent<eng::Image>();
+  card->SetRoundRect(50);
+  card->SetColor(Palette::Paper);
+  card->SetOutline(8, Palette::Gold);
+  card->SetShadow({0, -14}, 26, Palette::Shadow);
+  auto* frame = root->AddComponent<InfoTipsFrameScale>();
+  frame->target = root;
+  frame->text_TipsTitle = GameChrome::Label(root, "Title", "", {0, 130}, {800, 100}, 64, Palette::Ink);
+  frame->text_TipsTitle->SetBold(true);
+  frame->text_TipsContent = GameChrome::Label(root, "Content", "", {0, -40}, {800, 220}, 52, Palette::Ink);
+  frame->text_TipsContent->SetWrap(true);
+  eng::Node* close = eng::Node::Create("btnClose", root);
+  close->SetSize({90, 90});
+  close->SetAnchoredPosition({400, 160});
+  auto* x = close->AddComponent<eng::Image>();
+  x->SetEllipse();
+  x->SetColor(Palette::Red);
+  close->AddComponent<eng::Button>();
+  GameChrome::Label(close, "X", "X", {0, 0}, {80, 80}, 48, eng::Color::White())->SetBold(true);
+  frame->btnClose = close;
+  return root;
+}
+}  // namespace
+
+void InfoTipsFrameScale::Start() {
+  if (btnClose)
+    if (auto* b = btnClose->GetComponent<eng::Button>()) b->onClick.Add([this] { if (shown_) StartScale(); });
+}
+
+void InfoTipsFrameScale::StartScale() {
+  if (!target) {
+    eng::Log::Error("a tip has no card to pop");
+    return;
+  }
+  target->SetActive(true);
+  eng::tween::Kill(target.get());
+  if (shown_) {
+    shown_ = false;
+    eng::Ref<eng::Node> card = target;
+    eng::tween::Scale(target.get(), 0.f, scaleMenuSpeed)->OnComplete([card] { if (card) card->SetActive(false); });
+  } else {
+    shown_ = true;
+    eng::tween::Scale(target.get(), 1.f, scaleMenuSpeed);
+  }
+}
+
+void InfoTipsFrameScale::DisplayTipsFrameTextContent(const std::string& contents, const std::string& title,
+                                                     float time) {
+  if (!text_TipsTitle || !text_TipsContent) return;
+  text_TipsTitle->SetText(title);
+  text_TipsContent->SetText(contents);
+  if (time > 0) StartRoutine(HideLater(time));
+}
+
+eng::Routine InfoTipsFrameScale::HideLater(float seconds) {
+  co_await eng::WaitSeconds{seconds};
+  if (shown_) StartScale();
+  eng::Ref<eng::Node> self = node();
+  eng::tween::DelayedCall(self.get(), kDestroyAfterHide, [self] { if (self) self->Destroy(); });
+}
+
+void TipsUtil::Msg(const std::string& contents, const std::string&, eng::Node* parent, float showTime) {
+  auto& engine = eng::Engine::Get();
+  if (!parent) parent = engine.scene().root()->FindDeep("Canvas");
+  if (!parent) return;
+  eng::Node* n = engine.resources().Instantiate(kTemplate, parent);
+  if (!n) return;
+  n->SetLocalPosition({0, 0});
+  n->SetLocalScale(0.f);
+  auto* frame = n->GetComponent<InfoTipsFrameScale>();
+  if (!frame) return;
+  _InfoTipsFrame = frame;
+  auto& lang = Language::LanguageMg::Instance();
+  std::string title = lang.LanguageData && lang.LanguageData->TipsMsg ? lang.LanguageData->TipsMsg->Prompt : "";
+  frame->DisplayTipsFrameTextContent(contents, title, showTime);
+  frame->StartScale();
+  eng::Trace::Emit("tip", {{"text", contents}});
+}
+
+void TipsUtil::RegisterTemplate(eng::Resources& r) { r.RegisterTemplate(kTemplate, BuildFrame); }
+
+}  // namespace dp

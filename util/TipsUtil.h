@@ -1,0 +1,50 @@
+#pragma once
+#include <string>
+
+#include "core/PureSingleton.h"
+#include "engine/base/Object.h"
+#include "engine/routine/Routine.h"
+#include "engine/scene/Component.h"
+
+namespace eng {
+class Node;
+class Resources;
+class Text;
+}  // namespace eng
+
+namespace dp {
+
+/// The tip pop-up: a card with a title and a message that scales in, and scales out again
+/// after its show time or when its close button is tapped.
+class InfoTipsFrameScale : public eng::Component {
+ public:
+  eng::Ref<eng::Node> target;  ///< the card that pops
+  eng::Ref<eng::Node> btnClose;
+  eng::Ref<eng::Text> text_TipsTitle;
+  eng::Ref<eng::Text> text_TipsContent;
+  float scaleMenuSpeed = 0.05f;
+
+  void DisplayTipsFrameTextContent(const std::string& contents, const std::string& title, float time);
+  void StartScale();
+  bool IsShown() const { return shown_; }
+
+  void Start() override;
+
+ private:
+  eng::Routine HideLater(float seconds);
+  bool shown_ = false;
+};
+
+class TipsUtil : public PureSingleton<TipsUtil> {
+ public:
+  static constexpr const char* kTemplate = "Prefabs/TipsFrame";
+  eng::Ref<InfoTipsFrameScale> _InfoTipsFrame;
+
+  /// Shows a tip under parent (else the node named "Canvas"); the title shown is always the
+  /// language's prompt word, whatever title says.
+  void Msg(const std::string& contents, const std::string& title = "Prompt", eng::Node* parent = nullptr,
+           float showTime = 2.f);
+  static void RegisterTemplate(eng::Resources& resources);
+};
+
+}  // namespace dp

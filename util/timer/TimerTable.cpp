@@ -1,0 +1,75 @@
+#include "util/timer/TimerTable.h"
+
+#include <cstring>
+
+#include "engine/Engine.h"
+
+namespace dp {
+
+bool TimerHandler::SameAs(const TimerHandler& o) const {
+  return target == o.target && std::strcmp(method, o.method) == 0;
+}
+
+int64_t TimerTable::CurrentTime() { return static_cast<int64_t>(eng::Engine::Get().time().time() * 1000.0); }
+
+int TimerTable::Create(bool useFrame, bool repeat, int delay, TimerHandler method, std::vector<std::any> args) {
+  if (!method) return 0;
+  if (delay <= 0) {
+    method.fn(args);
+    return -1;
+  }
+  Entry e;
+  if (!pool_.empty()) {
+    e = std::move(pool_.back());
+    pool_.pop_back();
+  }
+  e.delay = delay;
+  e.userFrame = useFrame;
+  e.repeat = repeat;
+  e.method = std::move(method);
+  e.args = std::move(args);
+  e.exeTime = (useFrame ? currFrame_ : CurrentTime()) + delay;
+  handlers_.push_back(std::move(e));
+  return 1;
+}
+
+void TimerTable::Advance() {
+  ++currFrame_;
+  for (size_t i = 0; i < handlers_.size(); ++i) {
+    int64_t now = handlers_[i].userFrame ? currFrame_ : CurrentTime();
+    if (now < handlers_[i].exeTime) continue;
+    if (handlers_[i].repeat) {
+      // Several runs in one pass when more than one period has passed.
+      while (i < handlers_.size() && handlers_[i].exeTime <= now) {
+        handlers_[i].exeTime += handlers_[i].delay;
+        auto fn = handlers_[i].method.fn;
+        auto args = handlers_[i].args;
+        fn(args);
+      }
+      continue;
+    }
+    auto method = handlers_[i].method;
+    auto args = handlers_[i].args;
+    size_t before = handlers_.size();
+    Clear(method);
+    if (handlers_.size() < before) --i;  // the list shifted under us
+    method.fn(args);
+  }
+}
+
+void TimerTable::Clear(const TimerHandler& method) {
+  for (size_t i = 0; i < handlers_.size(); ++i) {
+    if (!handlers_[i].method.SameAs(method)) continue;
+    Entry e = std::move(handlers_[i]);
+    handlers_.erase(handlers_.begin() + long(i));
+    e.clear();
+    pool_.push_back(std::move(e));
+    return;
+  }
+}
+
+void TimerTable::ClearAll() {
+  while (!handlers_.empty()) Clear(handlers_.front().method);
+}
+
+}  // namespace dp
