@@ -6,11 +6,12 @@
 namespace eng {
 
 /// Plays clips. The SDL_mixer device plays them for real; the null device only keeps time,
-/// so "is playing" still answers in headless runs. Every play is reported to the trace.
+/// so "is playing" still answers in headless runs. Every play is reported to the trace as a
+/// "sound" event with the clip's name, by the device, so no caller can play unreported.
 class AudioDevice {
  public:
   virtual ~AudioDevice() = default;
-  /// Returns a voice id, or -1 when nothing could be played.
+  /// Reports the clip to the trace; returns a voice id, or -1 when nothing could be played.
   virtual int Play(const AudioClip& clip, float volume, bool loop) = 0;
   virtual void Stop(int voice) = 0;
   virtual void SetVolume(int voice, float volume) = 0;
@@ -21,6 +22,10 @@ class AudioDevice {
 
   static std::unique_ptr<AudioDevice> CreateMixer();  ///< null device when the mixer cannot open
   static std::unique_ptr<AudioDevice> CreateNull();
+
+ protected:
+  /// Every device's Play calls this first: the trace shows what the game asked to hear.
+  static void ReportPlay(const AudioClip& clip);
 };
 
 }  // namespace eng

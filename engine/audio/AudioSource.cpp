@@ -3,19 +3,14 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 
 namespace eng {
-namespace {
-void TraceSound(const AudioClip& clip) { Trace::Emit("sound", {{"clip", clip.name}}); }
-}  // namespace
 
 void AudioSource::Play() {
   if (!clip || !isActiveAndEnabled()) return;
   auto& audio = Engine::Get().audio();
   audio.Stop(voice_);
   voice_ = audio.Play(*clip, volume, loop);
-  TraceSound(*clip);
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
@@ -23,7 +18,6 @@ void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
   ForgetFinishedOneShots();
   int voice = Engine::Get().audio().Play(*oneShot, volume * volumeScale, false);
   if (voice >= 0) oneShots_.push_back({voice, volumeScale});
-  TraceSound(*oneShot);
 }
 
 void AudioSource::Stop() {

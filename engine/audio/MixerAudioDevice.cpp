@@ -99,6 +99,7 @@ int MixerAudioDevice::PickChannel() const {
 }
 
 int MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
+  ReportPlay(clip);
   if (clip.samples.empty()) return -1;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return -1;
@@ -138,13 +139,6 @@ void MixerAudioDevice::PauseAll(bool paused) {
   paused_ = paused;
   if (paused) Mix_Pause(-1);
   else Mix_Resume(-1);
-}
-
-std::unique_ptr<AudioDevice> AudioDevice::CreateMixer() {
-  std::string why;
-  if (auto mixer = MixerAudioDevice::Open(why)) return mixer;
-  Log::Warning("no sound device (" + why + "): sounds stay silent");
-  return CreateNull();
 }
 
 }  // namespace eng

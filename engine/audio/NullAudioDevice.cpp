@@ -9,6 +9,7 @@ constexpr double kTimeTolerance = 1e-6;
 }  // namespace
 
 int NullAudioDevice::Play(const AudioClip& clip, float, bool loop) {
+  ReportPlay(clip);
   if (clip.samples.empty()) return -1;
   nextVoice_ = nextVoice_ == INT_MAX ? 0 : nextVoice_ + 1;
   voices_[nextVoice_] = Voice{clip.Seconds(), -1, loop};
@@ -30,7 +31,5 @@ void NullAudioDevice::Update(double now) {
     it = over ? voices_.erase(it) : std::next(it);
   }
 }
-
-std::unique_ptr<AudioDevice> AudioDevice::CreateNull() { return std::make_unique<NullAudioDevice>(); }
 
 }  // namespace eng

@@ -24,11 +24,12 @@ struct BodyLink {
 
 struct PhysicsWorld::Impl : b2ContactFilter, b2DestructionListener {
   explicit Impl(b2World& w);
+  ~Impl() override;
 
   // --- bodies
   b2Body* CreateBody(Node* node, Rigidbody* rb, b2BodyDef def);
   void DestroyBody(b2Body* body);
-  static BodyLink* LinkOf(const b2Body* body);
+  static BodyLink* LinkOf(b2Body* body);
   void AttachRigidbody(Rigidbody& rb);
   void DetachRigidbody(Rigidbody& rb);
   /// Re-applies a Rigidbody's fixed mass after its fixtures changed.

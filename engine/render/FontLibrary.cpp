@@ -13,7 +13,8 @@ namespace {
 
 constexpr const char* kDefaultFamily = "Noto Sans";
 
-/// Decodes one code point and advances i; malformed bytes come back as U+FFFD.
+}  // namespace
+
 char32_t NextCodePoint(const std::string& s, size_t& i) {
   auto byte = [&](size_t k) { return k < s.size() ? static_cast<unsigned char>(s[k]) : 0u; };
   unsigned c = byte(i);
@@ -28,6 +29,8 @@ char32_t NextCodePoint(const std::string& s, size_t& i) {
   i += size_t(extra) + 1;
   return cp;
 }
+
+namespace {
 
 Script ScriptOf(char32_t cp) {
   if (cp >= 0x0900 && cp <= 0x097F) return Script::Devanagari;
@@ -169,7 +172,18 @@ FontLibrary::Face FontLibrary::Get(const std::string& utf8, const TextStyle& sty
   int id = OpenFamily(choice.family, style.bold);
   if (id < 0 && style.bold) id = OpenFamily(choice.family, false);
   if (id < 0 && choice.family != kDefaultFamily) id = OpenFamily(kDefaultFamily, style.bold);
-  if (id < 0) return face;
+  return id < 0 ? face : Prepare(id, choice.script, pixelSize, outlinePx);
+}
+
+FontLibrary::Face FontLibrary::Fallback(const TextStyle& style, int pixelSize, int outlinePx) {
+  if (!ttfReady_ || pixelSize < 1) return {};
+  int id = OpenFamily(kDefaultFamily, style.bold);
+  if (id < 0 && style.bold) id = OpenFamily(kDefaultFamily, false);
+  return id < 0 ? Face{} : Prepare(id, "Latn", pixelSize, outlinePx);
+}
+
+FontLibrary::Face FontLibrary::Prepare(int id, const char* script, int pixelSize, int outlinePx) {
+  Face face;
   Open& f = open_[id];
   // Changing either flushes the font's glyph cache, so only do it when it differs.
   if (f.size != pixelSize) {
@@ -180,10 +194,10 @@ FontLibrary::Face FontLibrary::Get(const std::string& utf8, const TextStyle& sty
     TTF_SetFontOutline(f.font, outlinePx);
     f.outline = outlinePx;
   }
-  TTF_SetFontScriptName(f.font, choice.script);
+  TTF_SetFontScriptName(f.font, script);
   face.font = f.font;
   face.id = id;
-  face.script = choice.script;
+  face.script = script;
   return face;
 }
 

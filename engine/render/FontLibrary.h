@@ -13,6 +13,9 @@ namespace eng {
 /// The writing systems our languages need a font of their own for.
 enum class Script { Latin, Devanagari, Thai, Hangul, Kana, Han };
 
+/// Decodes the code point at byte i and moves i past it; malformed bytes come back as U+FFFD.
+char32_t NextCodePoint(const std::string& utf8, size_t& i);
+
 /// The first script other than Latin that the UTF-8 text uses (Kana wins over Han, so
 /// Japanese with kanji stays Japanese); Latin when there is none.
 Script DetectScript(const std::string& utf8);
@@ -36,6 +39,8 @@ class FontLibrary {
 
   /// The face for this text, set to the pixel size and outline; font is null when none exists.
   Face Get(const std::string& utf8, const TextStyle& style, int pixelSize, int outlinePx = 0);
+  /// The default (Latin) face, for the letters a script's own font lacks ("AI" in Hindi text).
+  Face Fallback(const TextStyle& style, int pixelSize, int outlinePx = 0);
 
  private:
   struct Open {
@@ -49,6 +54,7 @@ class FontLibrary {
   static Choice Choose(const std::string& language, Script detected);
   int OpenFamily(const std::string& family, bool bold);
   int Load(const std::string& file, int index);
+  Face Prepare(int id, const char* script, int pixelSize, int outlinePx);
 
   bool ttfReady_ = false;
   FcConfig* config_ = nullptr;  ///< our own, loaded on the first look-up

@@ -1,10 +1,11 @@
 #include "engine/render/TextRenderer.h"
 
 #include <SDL.h>
-#include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+
+#include "engine/render/TextLayout.h"
 
 namespace eng {
 namespace {
@@ -16,30 +17,6 @@ constexpr int kMaxPixelSize = 512;     // larger text is drawn magnified
 constexpr int kMaxTexture = 8192;      // what every renderer we use can hold
 
 Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.f)); }
-
-bool Multiline(const std::string& s) { return s.find('\n') != std::string::npos; }
-
-int WrappedAlign(HAlign h) {
-  return h == HAlign::Left ? TTF_WRAPPED_ALIGN_LEFT : h == HAlign::Right ? TTF_WRAPPED_ALIGN_RIGHT
-                                                                         : TTF_WRAPPED_ALIGN_CENTER;
-}
-
-/// The unwrapped size of text that may hold line breaks, in pixels.
-bool MeasureLines(TTF_Font* font, const std::string& text, int& w, int& h) {
-  w = 0;
-  int lines = 0;
-  for (size_t start = 0; start <= text.size(); ++lines) {
-    size_t end = text.find('\n', start);
-    if (end == std::string::npos) end = text.size();
-    std::string line = text.substr(start, end - start);
-    int lw = 0, lh = 0;
-    if (!line.empty() && TTF_SizeUTF8(font, line.c_str(), &lw, &lh) != 0) return false;
-    w = std::max(w, lw);
-    start = end + 1;
-  }
-  h = lines > 1 ? TTF_FontHeight(font) + (lines - 1) * TTF_FontLineSkip(font) : TTF_FontHeight(font);
-  return true;
-}
 
 }  // namespace
 
@@ -55,61 +32,37 @@ void TextRenderer::Release(Block& b) {
   b.fill = b.outline = nullptr;
 }
 
-SDL_Surface* TextRenderer::Render(const Request& r, int pixelSize, int outlinePx) {
-  FontLibrary::Face face = fonts_.Get(*r.text, *r.style, pixelSize, outlinePx);
-  if (!face.font) return nullptr;
-  const SDL_Color white{255, 255, 255, 255};
-  const char* text = r.text->c_str();
-  bool wrapped = (r.style->wrap && r.boxW > 0) || Multiline(*r.text);
-  if (!wrapped) return TTF_RenderUTF8_Blended(face.font, text, white);
-  TTF_SetFontWrappedAlign(face.font, WrappedAlign(r.style->h));
-  int wrapAt = r.style->wrap && r.boxW > 0 ? std::max(1, r.boxW * pixelSize / r.pixelSize) + 2 * outlinePx : 0;
-  return TTF_RenderUTF8_Blended_Wrapped(face.font, text, white, Uint32(wrapAt));
-}
-
 TextRenderer::Block TextRenderer::Build(const Request& r) {
   Block block;
   int size = r.pixelSize;
   auto outlineAt = [&](int s) {
     return r.outlinePx > 0 ? std::max(1, int(std::lround(float(r.outlinePx) * float(s) / float(r.pixelSize)))) : 0;
   };
-  SDL_Surface* fill = nullptr;
-  // Text that overflows its box is made smaller until it fits: one measurement for a single
-  // line, a few trial renders for wrapped text.
+  // Text that overflows its box is set smaller until it fits; wrapped text re-wraps at each
+  // size, so it steps down more gently.
+  TextLayout layout;
   for (int attempt = 0; attempt < 16; ++attempt) {
-    int outline = outlineAt(size);
-    float boxW = float(r.boxW) * float(size) / float(r.pixelSize), boxH = float(r.boxH) * float(size) / float(r.pixelSize);
-    if (r.style->wrap && r.boxW > 0) {
-      fill = Render(r, size, 0);
-      if (!fill) return block;
-      float h = float(fill->h + 2 * outline);
-      if (r.boxH <= 0 || h <= boxH || size <= kMinPixelSize) break;
-      SDL_FreeSurface(fill);
-      fill = nullptr;
-      size = std::max(kMinPixelSize, std::min(size - 1, int(float(size) * std::sqrt(boxH / h))));
-      continue;
-    }
-    FontLibrary::Face face = fonts_.Get(*r.text, *r.style, size, 0);
-    int w = 0, h = 0;
-    if (!face.font || !MeasureLines(face.font, *r.text, w, h)) return block;
-    float fitW = r.boxW > 0 && w > 0 ? boxW / float(w + 2 * outline) : 1.f;
-    float fitH = r.boxH > 0 && h > 0 ? boxH / float(h + 2 * outline) : 1.f;
+    float boxW = float(r.boxW), boxH = float(r.boxH);
+    int wrapAt = r.style->wrap && r.boxW > 0 ? std::max(1, int(boxW)) : 0;
+    layout = TextLayout::Make(fonts_, *r.text, *r.style, size, wrapAt);
+    if (layout.empty()) return block;
+    int pad = 2 * outlineAt(size);
+    float fitW = r.boxW > 0 && layout.width() > 0 ? boxW / float(layout.width() + pad) : 1.f;
+    float fitH = r.boxH > 0 ? boxH / float(layout.height() + pad) : 1.f;
     float fit = std::min(fitW, fitH);
-    if (fit >= 1 || size <= kMinPixelSize) {
-      fill = Render(r, size, 0);
-      break;
-    }
+    if (fit >= 1 || size <= kMinPixelSize) break;
+    if (wrapAt > 0) fit = std::sqrt(fit);
     size = std::max(kMinPixelSize, std::min(size - 1, int(float(size) * fit)));
   }
+  block.outlinePx = outlineAt(size);
+  SDL_Surface* fill = layout.Rasterize(0);
   if (!fill) return block;
   block.w = fill->w;
   block.h = fill->h;
-  block.pixelsPerUnit = float(size) / r.style->size;
-  block.outlinePx = outlineAt(size);
   if (block.w <= kMaxTexture && block.h <= kMaxTexture) {
     block.fill = SDL_CreateTextureFromSurface(renderer_, fill);
     if (block.outlinePx > 0)
-      if (SDL_Surface* rim = Render(r, size, block.outlinePx)) {
+      if (SDL_Surface* rim = layout.Rasterize(block.outlinePx)) {
         block.outline = SDL_CreateTextureFromSurface(renderer_, rim);
         block.bytes += size_t(rim->w) * size_t(rim->h) * 4;
         SDL_FreeSurface(rim);
@@ -173,7 +126,7 @@ void TextRenderer::Draw(const DrawList::Command& cmd, const Letterbox& mapping) 
   const Block& b = Get(req);
   if (!b.fill) return;
 
-  Vec2 size{float(b.w) / b.pixelsPerUnit, float(b.h) / b.pixelsPerUnit};  // box units
+  Vec2 size{float(b.w) / perUnit, float(b.h) / perUnit};  // box units
   Vec2 min = cmd.boxMin, box = cmd.boxSize;
   float x = style.h == HAlign::Left ? min.x : style.h == HAlign::Right ? min.x + box.x - size.x
                                                                        : min.x + 0.5f * (box.x - size.x);
@@ -188,7 +141,7 @@ void TextRenderer::Draw(const DrawList::Command& cmd, const Letterbox& mapping) 
     SDL_SetTextureAlphaMod(t, Channel(c.a * cmd.alpha));
     SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
   };
-  if (b.outline) blit(b.outline, float(b.outlinePx) / b.pixelsPerUnit, style.outlineColor);
+  if (b.outline) blit(b.outline, float(b.outlinePx) / perUnit, style.outlineColor);
   blit(b.fill, 0, style.color);
 }
 
@@ -196,12 +149,11 @@ Vec2 TextRenderer::Measure(const std::string& utf8, const TextStyle& style) {
   if (utf8.empty() || style.size <= 0) return {};
   // Measured at the canvas's own resolution, so layout does not change with the window.
   int pixelSize = std::clamp(int(std::lround(style.size)), 1, kMaxPixelSize);
-  std::string line = utf8.substr(0, utf8.find('\n'));
-  FontLibrary::Face face = fonts_.Get(line, style, pixelSize);
-  int w = 0, h = 0;
-  if (!face.font || (!line.empty() && TTF_SizeUTF8(face.font, line.c_str(), &w, &h) != 0)) return {};
+  TextLayout layout = TextLayout::Make(fonts_, utf8.substr(0, utf8.find('\n')), style, pixelSize, 0);
+  if (layout.empty()) return {};
   float perPixel = style.size / float(pixelSize);
-  return {float(w) * perPixel + 2 * style.outline, float(TTF_FontHeight(face.font)) * perPixel + 2 * style.outline};
+  return {float(layout.firstLineWidth()) * perPixel + 2 * style.outline,
+          float(layout.lineHeight()) * perPixel + 2 * style.outline};
 }
 
 }  // namespace eng

@@ -8,7 +8,6 @@
 #include "engine/render/Letterbox.h"
 
 struct SDL_Renderer;
-struct SDL_Surface;
 struct SDL_Texture;
 
 namespace eng {
@@ -36,7 +35,6 @@ class TextRenderer {
     SDL_Texture* outline = nullptr;
     int w = 0, h = 0;        ///< fill size in texture pixels
     int outlinePx = 0;
-    float pixelsPerUnit = 1; ///< texture pixels per style unit (less than asked when shrunk to fit)
     size_t bytes = 0;
   };
   struct Request {
@@ -47,7 +45,6 @@ class TextRenderer {
   };
   const Block& Get(const Request& r);
   Block Build(const Request& r);
-  SDL_Surface* Render(const Request& r, int pixelSize, int outlinePx);
   void Evict();
   void Release(Block& b);
 

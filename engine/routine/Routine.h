@@ -84,6 +84,9 @@ struct WaitFrames {
 inline WaitFrames NextFrame() { return {1}; }
 
 struct WaitUntil {
+  // A real constructor, not aggregate initialisation: g++ 12 destroys an aggregate temporary
+  // holding a lambda twice when it is awaited directly.
+  explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }
   void await_suspend(Routine::Handle h) const;

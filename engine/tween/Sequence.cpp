@@ -106,7 +106,8 @@ void Sequence::OnKilled() {
   items_.clear();
   calls_.clear();
   timeline_.clear();
-  for (Item& item : items) item.tween->MarkKilled(false);
+  for (Item& item : items)
+    if (!item.tween->killed_) item.tween->MarkKilled(false);
 }
 
 }  // namespace eng

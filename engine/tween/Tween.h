@@ -198,6 +198,8 @@ TweenRef PunchScale(Node* n, Vec2 punch, float duration, int vibrato = 10, float
 /// Calls fn after seconds (a tween, so it dies with the target). fn is the tween's OnComplete.
 TweenRef DelayedCall(const Object* target, float seconds, std::function<void()> fn);
 std::shared_ptr<Sequence> NewSequence(const Object* target = nullptr);
+/// Kills the tweens bound to target that run on their own (a sequence's children go with their
+/// sequence); returns how many.
 int Kill(const Object* target, bool complete = false);
 }  // namespace tween
 

@@ -48,7 +48,8 @@ TEST_F(AudioTest, NullDeviceKeepsTimeSoIsPlayingAnswers) {
   ASSERT_GE(shot, 0);
   EXPECT_NE(shot, loop);
   EXPECT_TRUE(audio.IsPlaying(shot));
-  Seconds(0.5f - kFrame);
+  // A sound starts with the frame it is played in, here the first one.
+  Seconds(0.5f);
   EXPECT_TRUE(audio.IsPlaying(shot));
   Seconds(kFrame);
   EXPECT_FALSE(audio.IsPlaying(shot));
@@ -58,6 +59,8 @@ TEST_F(AudioTest, NullDeviceKeepsTimeSoIsPlayingAnswers) {
   EXPECT_FALSE(audio.IsPlaying(loop));
   EXPECT_FALSE(audio.IsPlaying(-1));
   EXPECT_EQ(audio.Play(AudioClip{}, 1, false), -1);
+  // Plays straight on the device are reported too, even one that cannot sound.
+  EXPECT_EQ(sounds, (std::vector<std::string>{"half", "half", ""}));
 }
 
 TEST_F(AudioTest, PausedApplicationHoldsSounds) {
@@ -69,6 +72,8 @@ TEST_F(AudioTest, PausedApplicationHoldsSounds) {
   EXPECT_TRUE(engine.audio().IsPlaying(voice));
   engine.SetApplicationPaused(false);
   Seconds(0.25f);
+  EXPECT_TRUE(engine.audio().IsPlaying(voice));
+  Seconds(kFrame);
   EXPECT_FALSE(engine.audio().IsPlaying(voice));
 }
 

@@ -49,7 +49,14 @@ TEST(SynthTest, LoudSumsAreSoftClippedNeverWrapped) {
     peak = std::max(peak, std::abs(int(five.samples[i])));
   }
   EXPECT_GT(peak, 30000);
-  EXPECT_LT(peak, 32767);
+
+  // Full scale exactly is bent below the top by the knee, so it never sounds square-clipped.
+  loud.volume = 0.5f;
+  AudioClip two = Synthesize("two", {loud, loud});
+  int twoPeak = 0;
+  for (int16_t s : two.samples) twoPeak = std::max(twoPeak, std::abs(int(s)));
+  EXPECT_GT(twoPeak, 29000);
+  EXPECT_LT(twoPeak, 32000);
 }
 
 TEST(SynthTest, GlideRaisesThePitch) {

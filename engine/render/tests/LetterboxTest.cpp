@@ -12,7 +12,7 @@ TEST(Letterbox, MapsWindowPixelsToCanvasPoints) {
   } cases[] = {
       {1125, 2436, {0, 0}, {0, 2436}},           // top-left pixel is the canvas's top-left
       {1125, 2436, {1125, 2436}, {1125, 0}},
-      {450, 974.4f == 974 ? 974 : 974, {225, 487}, {562.5f, 1218}},
+      {450, 974, {225, 487}, {562.5f, 1218}},
       {2250, 2436, {562.5f, 0}, {0, 2436}},      // wide window: bars left and right
       {2250, 2436, {100, 1218}, {-462.5f, 1218}},  // in a bar: off the canvas
       {1125, 4872, {0, 1218}, {0, 2436}},        // tall window: bars above and below

@@ -203,13 +203,18 @@ TEST_F(TweenTest, TweenIsDroppedWithItsNodeWithoutRunningCallbacks) {
   Node* child = Node::Create("child", n);
   bool called = false;
   tween::LocalMove(child, {100, 0}, 1)->OnComplete([&] { called = true; }).OnKill([&] { called = true; });
-  auto seq = tween::NewSequence();
-  seq->Append(tween::Scale(child, 2.f, 1)).AppendCallback([&] { called = true; });
+  tween::NewSequence(child)->AppendInterval(0.5f).AppendCallback([&] { called = true; });
+  // A sequence bound to nothing runs on and skips its child on the dead node.
+  bool unboundDone = false;
+  auto unbound = tween::NewSequence();
+  unbound->Append(tween::Scale(child, 2.f, 1)->OnComplete([&] { called = true; }));
+  unbound->OnComplete([&] { unboundDone = true; });
   Seconds(0.25f);
   n->Destroy();
   Frames(1);  // the node goes at the end of this frame
   Seconds(1);
   EXPECT_FALSE(called);
+  EXPECT_TRUE(unboundDone);
   EXPECT_EQ(engine.tweens().Count(), 0u);
 }
 

@@ -36,7 +36,7 @@ TEST_F(ButtonTest, ClicksOnlyWhenReleasedInsideAfterPressInside) {
     Vec2 down, up;
     int clicks;
   };
-  Vec2 c{562.5f, 1218};
+  Vec2 c = centre();
   const Case cases[] = {
       {"inside", c, c + Vec2{40, 0}, 1},
       {"released outside", c, c + Vec2{400, 0}, 0},

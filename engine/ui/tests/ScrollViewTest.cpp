@@ -92,7 +92,8 @@ TEST_F(ScrollViewTest, NormalizedPositionRoundTripsAndHidesEntriesOutside) {
   list->SetVerticalNormalizedPosition(0);
   Frame();
   EXPECT_NEAR(list->verticalNormalizedPosition(), 0, 1e-4f);
-  EXPECT_NEAR(Centre(entries[kEntries - 1]->node()).y, 1218 - 300 + 100, 1e-2f) << "last entry at the bottom";
+  float viewBottom = viewCentre().y - 300;
+  EXPECT_NEAR(Centre(entries[kEntries - 1]->node()).y, viewBottom + kEntryHeight / 2, 1e-2f) << "last entry at the bottom";
   // The first entry now lies above the viewport: the mask hides it from taps.
   Tap(Centre(entries[0]->node()));
   EXPECT_EQ(clicked, -1);

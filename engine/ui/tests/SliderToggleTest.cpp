@@ -19,7 +19,10 @@ class SliderTest : public UiFixture {
     Frame();
   }
   /// The canvas point at fraction t along the track.
-  Vec2 At(float t) { return {562.5f - 400 + 800 * t, 1218}; }
+  Vec2 At(float t) {
+    Node* n = slider->node();
+    return n->TransformPoint(n->rectMin() + Vec2{800 * t, 30});
+  }
   Slider* slider = nullptr;
   std::vector<float> values;
   int downs = 0, ups = 0;
