@@ -36,7 +36,7 @@ class Collider : public Component {
   void SetTrigger(bool t);
   Vec2 offset() const { return offset_; }
   void SetOffset(Vec2 o);
-  /// Read when the fixture is built: set them before the collider is enabled, or use SetMaterial.
+  /// Changes take effect at the next step; SetMaterial applies friction and bounciness at once.
   float friction = 0.f;
   float bounciness = 0.f;  ///< restitution
   float density = 1.f;     ///< per physics unit squared: a 100 x 100 box of density 1 weighs 1

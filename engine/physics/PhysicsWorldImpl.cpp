@@ -164,12 +164,33 @@ void PhysicsWorld::Impl::SyncLayers() {
 }
 
 void PhysicsWorld::Impl::SyncColliderFrames() {
-  for (Collider* c : colliders) {
+  for (Collider* c : std::vector<Collider*>(colliders)) {
     uint64_t stamp = ChainStamp(c->node());
     if (stamp == c->stamp_) continue;
     c->stamp_ = stamp;
+    // Re-parented under (or out from under) a Rigidbody: move to the right body.
+    b2Body* owner = c->FindBody();
+    if (owner ? owner != c->body_ : c->body_ != c->ownBody_) {
+      c->Reattach();
+      continue;
+    }
     Affine frame = BodyFrame(LinkOf(c->body_)->node).Inverse() * c->node()->WorldMatrix();
     if (!Near(frame, c->frame_)) c->Rebuild();
+  }
+}
+
+void PhysicsWorld::Impl::SyncMaterials() {
+  for (Collider* c : colliders) {
+    if (c->fixtures_.empty()) continue;
+    b2Fixture* first = c->fixtures_.front();
+    bool mixChanged = first->GetFriction() != c->friction || first->GetRestitution() != c->bounciness;
+    bool massChanged = first->GetDensity() != c->density;
+    if (!mixChanged && !massChanged) continue;
+    if (mixChanged) c->SetMaterial(c->friction, c->bounciness);
+    if (!massChanged) continue;
+    for (b2Fixture* f : c->fixtures_) f->SetDensity(c->density);
+    c->body_->ResetMassData();
+    if (Rigidbody* rb = c->attachedRigidbody()) ApplyMass(*rb);
   }
 }
 
@@ -216,7 +237,12 @@ void PhysicsWorld::Impl::PushTransforms(float dt) {
     Rigidbody* rb = link->rigidbody;
     if (!rb || (!rb->moveTarget_ && !rb->moveRotation_) || body->GetType() == b2_staticBody) continue;
     moves_.push_back({rb, body->GetLinearVelocity(), body->GetAngularVelocity()});
-    if (rb->moveTarget_) body->SetLinearVelocity((1.f / dt) * (ToB2(*rb->moveTarget_) - body->GetPosition()));
+    if (rb->moveTarget_) {
+      b2Vec2 d = ToB2(*rb->moveTarget_) - body->GetPosition();
+      // Box2D caps a step's travel; a longer move is a jump rather than a sweep.
+      if (d.Length() < 0.9f * b2_maxTranslation) body->SetLinearVelocity((1.f / dt) * d);
+      else body->SetTransform(ToB2(*rb->moveTarget_), body->GetAngle());
+    }
     if (rb->moveRotation_)
       body->SetAngularVelocity(ShortestTurn(body->GetAngle(), *rb->moveRotation_ * kDeg2Rad) / dt);
     rb->moveTarget_.reset();
@@ -224,6 +250,7 @@ void PhysicsWorld::Impl::PushTransforms(float dt) {
     body->SetAwake(true);
   }
   SyncColliderFrames();
+  SyncMaterials();
   SyncLayers();
 }
 

@@ -72,6 +72,8 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2DestructionListener {
  private:
   void SyncLayers();
   void SyncColliderFrames();
+  /// Material fields set on a collider after it was built take effect at the next step.
+  void SyncMaterials();
   void Deliver(const phys::ContactEvent& e, Collider* self, Collider* other, bool flipped);
   struct KinematicMove {
     Ref<Rigidbody> rb;

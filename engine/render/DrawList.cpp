@@ -12,7 +12,7 @@ namespace {
 // A miter longer than this many rim widths is cut short, so sharp corners do not grow spikes.
 constexpr float kMiterLimit = 4.f;
 // How far (in output pixels) a circle's chords may stray from the true curve.
-constexpr float kCurveTolerancePx = 0.25f;
+constexpr float kCurveTolerancePx = 0.2f;
 
 Color Transparent(Color c) { return c.WithAlpha(0); }
 
@@ -34,6 +34,12 @@ Vec2 Miter(Vec2 n0, Vec2 n1) {
 }
 
 Vec2 LeftNormal(Vec2 d) { return {-d.y, d.x}; }
+
+/// The radius at which chords of `stepRad` enclose as much area as the true arc does, so a
+/// circle's ink (and a painted target's coverage) does not come out a few percent short.
+float AreaTrue(float radius, float stepRad) {
+  return stepRad > 1e-4f ? radius * std::sqrt(stepRad / std::sin(stepRad)) : radius;
+}
 
 /// Drops points that repeat their predecessor, keeping per-point attributes in step.
 template <class A, class B>
@@ -197,14 +203,17 @@ std::vector<Vec2> RoundRectOutline(Vec2 min, Vec2 size, float radius, int segmen
   radius = std::clamp(radius, 0.f, 0.5f * std::min(std::fabs(size.x), std::fabs(size.y)));
   if (radius <= 0) return {min, {max.x, min.y}, max, {min.x, max.y}};
   int perCorner = std::max(2, segmentsPerTurn / 4);
+  float bulged = AreaTrue(radius, 0.5f * kPi / float(perCorner));
   const Vec2 centres[4] = {{max.x - radius, min.y + radius}, {max.x - radius, max.y - radius},
                            {min.x + radius, max.y - radius}, {min.x + radius, min.y + radius}};
   std::vector<Vec2> out;
   out.reserve(size_t(4 * (perCorner + 1)));
   for (int c = 0; c < 4; ++c) {
     float start = -0.5f * kPi + c * 0.5f * kPi;
-    for (int k = 0; k <= perCorner; ++k)
-      out.push_back(centres[c] + Vec2::FromAngle(start + 0.5f * kPi * float(k) / float(perCorner)) * radius);
+    for (int k = 0; k <= perCorner; ++k) {
+      bool end = k == 0 || k == perCorner;  // where the straight sides meet the corner
+      out.push_back(centres[c] + Vec2::FromAngle(start + 0.5f * kPi * float(k) / float(perCorner)) * (end ? radius : bulged));
+    }
   }
   return out;
 }
@@ -234,7 +243,8 @@ void DrawList::Ellipse(Vec2 centre, Vec2 radii, Color c) {
   Vec2 s = m.Scale();
   int n = Segments(std::max(std::fabs(radii.x) * s.x, std::fabs(radii.y) * s.y));
   std::vector<Vec2> rim(static_cast<size_t>(n));
-  for (int i = 0; i < n; ++i) rim[size_t(i)] = ToCanvas(centre + Vec2::FromAngle(2 * kPi * float(i) / float(n)) * radii);
+  Vec2 r{AreaTrue(radii.x, 2 * kPi / float(n)), AreaTrue(radii.y, 2 * kPi / float(n))};
+  for (int i = 0; i < n; ++i) rim[size_t(i)] = ToCanvas(centre + Vec2::FromAngle(2 * kPi * float(i) / float(n)) * r);
   FillFan(ToCanvas(centre), rim, Tint(c));
 }
 
@@ -243,8 +253,9 @@ void DrawList::Pie(Vec2 centre, float radius, float startRad, float endRad, Colo
   if (std::fabs(sweep) >= 2 * kPi - 1e-4f) return Circle(centre, radius, c);
   int n = std::max(2, int(std::ceil(float(Segments(radius * LengthScale())) * std::fabs(sweep) / (2 * kPi))));
   std::vector<Vec2> pts{ToCanvas(centre)};
+  float bulged = AreaTrue(radius, std::fabs(sweep) / float(n));
   for (int i = 0; i <= n; ++i)
-    pts.push_back(ToCanvas(centre + Vec2::FromAngle(startRad + sweep * float(i) / float(n)) * radius));
+    pts.push_back(ToCanvas(centre + Vec2::FromAngle(startRad + sweep * float(i) / float(n)) * (i == 0 || i == n ? radius : bulged)));
   // Star-shaped around the centre, so a fan from it covers any sweep.
   FillOutline(std::move(pts), {Tint(c)}, Interior::FanFromFirst);
 }
@@ -315,10 +326,12 @@ void DrawList::RoundCap(Vec2 p, Vec2 side, Vec2 outward, float core, float outer
   int n = std::max(2, Segments(outer) / 2);
   Vertex centre{p, c, {}};
   Vertex prevIn{p + side * core, c, {}}, prevOut{p + side * outer, Transparent(c), {}};
+  // The last point meets the stroke's side exactly; the ones between bulge to keep the area.
+  float bulge = AreaTrue(1, kPi / float(n));
   for (int k = 1; k <= n; ++k) {
-    float phi = kPi * float(k) / float(n);
+    float phi = kPi * float(k) / float(n), f = k == n ? 1 : bulge;
     Vec2 dir = side * std::cos(phi) + outward * std::sin(phi);
-    Vertex in{p + dir * core, c, {}}, out{p + dir * outer, Transparent(c), {}};
+    Vertex in{p + dir * (core * f), c, {}}, out{p + dir * (outer * f), Transparent(c), {}};
     if (core > 0) Emit(centre, prevIn, in);
     Emit(prevIn, in, out);
     Emit(prevIn, out, prevOut);

@@ -41,7 +41,7 @@ class TextRenderer {
     const std::string* text;
     const TextStyle* style;
     int pixelSize, outlinePx;
-    int boxW, boxH;  ///< the box in texture pixels at the asked size; 0 = unbounded
+    int boxW, boxH;  ///< the box in texture pixels; 0 = unbounded
   };
   const Block& Get(const Request& r);
   Block Build(const Request& r);

@@ -1,5 +1,7 @@
 #include "engine/render/Triangulate.h"
 
+#include <algorithm>
+
 namespace eng {
 namespace {
 
@@ -34,6 +36,7 @@ std::vector<uint32_t> TriangulatePolygon(const std::vector<Vec2>& points) {
   if (points.size() < 3) return out;
   std::vector<uint32_t> ring(points.size());
   for (uint32_t i = 0; i < ring.size(); ++i) ring[i] = i;
+  if (SignedArea2(points) < 0) std::reverse(ring.begin(), ring.end());  // walk it counter-clockwise
   out.reserve((points.size() - 2) * 3);
   size_t i = 0, sinceLastEar = 0;
   while (ring.size() > 3) {

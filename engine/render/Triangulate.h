@@ -9,7 +9,7 @@ namespace eng {
 /// Twice the signed area of a closed outline: positive when its points run counter-clockwise.
 float SignedArea2(const std::vector<Vec2>& points);
 
-/// Splits a simple polygon (convex or not, counter-clockwise, no self-intersections) into
+/// Splits a simple polygon (convex or not, either winding, no self-intersections) into
 /// triangles by ear clipping. Returns three indices into `points` per triangle. Degenerate
 /// input (collinear runs, a bow-tie) still yields triangles covering the outline, never a hang.
 std::vector<uint32_t> TriangulatePolygon(const std::vector<Vec2>& points);

@@ -11,6 +11,9 @@ Scene::Scene() : root_(new Node("Root")) {
   root_->SetAnchors({0, 0}, {0, 0});
   root_->SetPivot({0, 0});
   root_->SetSizeDelta({kCanvasWidth, kCanvasHeight});
+  // The canvas's corner is the origin of screen points; changing the anchors above kept the
+  // old anchored position, so put the root back on the origin.
+  root_->SetLocalPosition({0, 0});
 }
 
 Scene::~Scene() { Clear(""); }

@@ -7,10 +7,15 @@ namespace eng {
 
 bool Graphic::RaycastHit(Vec2 canvasPoint) const { return raycastTarget_ && UiRectHit(node(), canvasPoint); }
 
+Color Graphic::DrawColor() const {
+  Color c = color_ * stateTint_;
+  c.a *= CanvasGroup::PendingAlpha(this);
+  return c;
+}
+
 Color Graphic::Faded(Color other) const {
   Color c = other * stateTint_;
-  if (&other != &color_) c.a *= color_.a;
-  c.a *= CanvasGroup::PendingAlpha(this);
+  c.a *= color_.a * CanvasGroup::PendingAlpha(this);
   return c;
 }
 

@@ -28,7 +28,7 @@ class Graphic : public Component, public IRaycastTarget {
 
  protected:
   /// The colour to draw with: colour, state tint and any group alpha still to come.
-  Color DrawColor() const { return Faded(color_); }
+  Color DrawColor() const;
   /// Another colour of the same graphic (outline, shadow), tinted and faded along with it.
   Color Faded(Color other) const;
 

@@ -1,5 +1,7 @@
 #include "engine/physics/tests/PhysicsFixture.h"
 
+#include <box2d/box2d.h>
+
 namespace eng::test {
 namespace {
 
@@ -74,14 +76,18 @@ TEST_F(PhysicsTest, KinematicMovePositionArrivesInOneStep) {
   n->SetPosition({100, 100});
   auto* rb = n->AddComponent<Rigidbody>(BodyType::Kinematic);
   n->AddComponent<BoxCollider>();
-  rb->MovePosition({300, 150});
-  rb->MoveRotation(30);
-  Steps(1);
-  EXPECT_NEAR(n->position().x, 300, 0.01f);
-  EXPECT_NEAR(n->position().y, 150, 0.01f);
-  EXPECT_NEAR(n->rotation(), 30, 0.01f);
-  Steps(1);
-  EXPECT_NEAR(n->position().x, 300, 0.01f);  // the step's velocity does not linger
+  // A short move sweeps through the step; one longer than a step may travel jumps.
+  for (Vec2 target : {Vec2{130, 110}, Vec2{900, 400}}) {
+    rb->MovePosition(target);
+    rb->MoveRotation(n->rotation() + 30);
+    float expectedTurn = n->rotation() + 30;
+    Steps(1);
+    EXPECT_NEAR(n->position().x, target.x, 0.01f);
+    EXPECT_NEAR(n->position().y, target.y, 0.01f);
+    EXPECT_NEAR(n->rotation(), expectedTurn, 0.01f);
+    Steps(1);
+    EXPECT_NEAR(n->position().x, target.x, 0.01f);  // the step's velocity does not linger
+  }
 }
 
 TEST_F(PhysicsTest, DisablingRemovesBodiesAndEnablingBringsThemBack) {
@@ -129,6 +135,27 @@ TEST_F(PhysicsTest, CollidersOnChildrenRideTheAncestorsBody) {
   Steps(25);
   EXPECT_NEAR(wheel->position().x, 600, 0.01f);
   EXPECT_TRUE(circle->OverlapPoint(wheel->position()));
+}
+
+TEST_F(PhysicsTest, ReparentedColliderMovesToTheNewParentsBody) {
+  Node* plank = Node::Create("plank");
+  plank->SetPosition({500, 1000});
+  auto* rb = plank->AddComponent<Rigidbody>(BodyType::Kinematic);
+  Node* crate = Box("crate", {500, 1100}, {50, 50});
+  auto* box = crate->GetComponent<BoxCollider>();
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  crate->SetParent(plank, true);
+  Steps(1);
+  EXPECT_EQ(box->attachedRigidbody(), rb);
+  EXPECT_EQ(physics().BodyCount(), 1u);
+  rb->SetVelocity({100, 0});
+  Steps(50);
+  EXPECT_NEAR(crate->position().x, 600, 0.1f);
+  EXPECT_TRUE(box->OverlapPoint(crate->position()));
+  crate->SetParent(nullptr, true);
+  Steps(1);
+  EXPECT_EQ(box->attachedRigidbody(), nullptr);
+  EXPECT_EQ(physics().BodyCount(), 2u);
 }
 
 TEST_F(PhysicsTest, FixedJointKeepsTwoBodiesTogether) {

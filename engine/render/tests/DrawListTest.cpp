@@ -98,7 +98,9 @@ TEST(DrawList, GradientRunsBottomToTop) {
   list.Reset(1);
   list.GradientRect({0, 0}, {10, 100}, 0, Color(0, 0, 0), Color(1, 1, 1));
   for (const auto& v : list.vertices())
-    if (v.pos.y >= 0 && v.pos.y <= 100) EXPECT_NEAR(v.color.r, v.pos.y / 100, 0.01f);
+    if (v.pos.y >= 0 && v.pos.y <= 100) {
+      EXPECT_NEAR(v.color.r, v.pos.y / 100, 0.01f);
+    }
 }
 
 TEST(DrawList, TrailFadesWidthAndColour) {
@@ -109,7 +111,9 @@ TEST(DrawList, TrailFadesWidthAndColour) {
   for (const auto& v : list.vertices()) {
     if (v.pos.x == 0) headHalfWidth = std::max(headHalfWidth, std::fabs(v.pos.y));
     if (v.pos.x == 200) tailHalfWidth = std::max(tailHalfWidth, std::fabs(v.pos.y));
-    if (v.pos.x > 199) EXPECT_NEAR(v.color.a, 0, 1e-4f);
+    if (v.pos.x > 199) {
+      EXPECT_NEAR(v.color.a, 0, 1e-4f);
+    }
   }
   EXPECT_NEAR(headHalfWidth, 10.5f, 1e-3f);
   EXPECT_NEAR(tailHalfWidth, 1.5f, 1e-3f);
@@ -189,7 +193,7 @@ TEST(Triangulate, EarClippingCoversNonConvexOutlines) {
     ASSERT_EQ(idx.size(), (pts.size() - 2) * 3);
     float sum = 0;
     for (size_t t = 0; t < idx.size(); t += 3) sum += TriangleArea(pts[idx[t]], pts[idx[t + 1]], pts[idx[t + 2]]);
-    EXPECT_NEAR(sum, 0.5f * SignedArea2(pts), 1e-3f);
+    EXPECT_NEAR(sum, 0.5f * std::fabs(SignedArea2(pts)), 1e-3f);
   }
   EXPECT_TRUE(TriangulatePolygon({{0, 0}, {1, 1}}).empty());
 }

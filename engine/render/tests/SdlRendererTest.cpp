@@ -182,8 +182,10 @@ TEST_F(SdlRendererTest, RenderTargetsAccumulateAndDrawTextured) {
   paint.Circle({75, 50}, 20, Color(1, 0, 0));
   r->DrawIntoTarget(target, paint);
   float expected = 2 * kPi * 400 / 10000;
-  EXPECT_NEAR(r->TargetCoverage(target, Color(1, 0, 0), 0.1f), expected, 0.01f);
-  EXPECT_NEAR(r->TargetCoverage(target, Color(1, 1, 1), 0.1f), 1 - expected, 0.01f);
+  // Half-way tolerance splits each rim pixel to the colour it is nearer to.
+  EXPECT_NEAR(r->TargetCoverage(target, Color(1, 0, 0), 0.5f), expected, 0.01f);
+  EXPECT_NEAR(r->TargetCoverage(target, Color(1, 1, 1), 0.5f), 1 - expected, 0.01f);
+  EXPECT_LT(r->TargetCoverage(target, Color(1, 0, 0), 0.02f), expected);
   EXPECT_EQ(r->TargetCoverage(target + 7, Color(1, 0, 0), 0.1f), 0);
 
   // The target on screen: the left disc lands on the left, uv's v runs upwards.
@@ -208,6 +210,9 @@ TEST_F(SdlRendererTest, WindowToCanvasFollowsTheLetterbox) {
   EXPECT_NEAR(barEdge.x, 0, 3);
   EXPECT_NEAR(barEdge.y, 0, 3);
 
+  // The offscreen driver's GL comes from a driver library that leaks; the window path is the
+  // same with SDL's software renderer.
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
   SDL_Window* window = SDL_CreateWindow("t", 0, 0, 450, 974, SDL_WINDOW_HIDDEN);
   ASSERT_TRUE(window) << SDL_GetError();
   {
@@ -231,6 +236,7 @@ TEST_F(SdlRendererTest, WindowToCanvasFollowsTheLetterbox) {
     std::filesystem::remove(path);
   }
   SDL_DestroyWindow(window);
+  SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
 }
 
 TEST_F(SdlRendererTest, SavesWhatWasDrawnAsPng) {
