@@ -81,8 +81,8 @@ void BuildLoadScene(eng::Node* root) {
 eng::Node* ExitButton(eng::Node* canvas) {
   eng::Node* exit = eng::Node::Create("ExitGo", canvas);
   exit->SetAnchors({0, 0.5f}, {0, 0.5f});
-  exit->SetSize({130, 130});
-  exit->SetAnchoredPosition({100, 0});
+  exit->SetSize({110, 110});
+  exit->SetAnchoredPosition({68, 0});
   auto* img = exit->AddComponent<eng::Image>();
   img->SetPicture(kExitIcon);
   exit->AddComponent<eng::Button>();
@@ -93,6 +93,7 @@ eng::Node* ExitButton(eng::Node* canvas) {
 void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
   auto& res = eng::Engine::Get().resources();
   eng::Node* canvas = Canvas(root);
+  GameChrome::Backdrop(canvas);  // shows between games and behind the dialogs
   eng::Node* boxNode = eng::Node::Create("GameBox", canvas);
   boxNode->Stretch();
   eng::Node* box2d = eng::Node::Create("Box2DGo", boxNode);

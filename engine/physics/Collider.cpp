@@ -121,7 +121,9 @@ void Collider::BuildFixtures() {
 }
 
 void Collider::DestroyFixtures() {
+  auto& world = World();
   for (b2Fixture* f : fixtures_) {
+    world.ForgetFixture(f);
     // Whatever rests on the old shape must look again at the new one.
     for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next)
       if (e->contact->GetFixtureA() == f || e->contact->GetFixtureB() == f) e->other->SetAwake(true);

@@ -11,14 +11,16 @@ namespace {
 Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 }  // namespace
 
-bool ContactTracker::Sides(b2Contact* contact, Key& key, bool& flipped) {
-  Collider* ca = ColliderOf(contact->GetFixtureA());
-  Collider* cb = ColliderOf(contact->GetFixtureB());
-  if (!ca || !cb || ca == cb) return false;
-  // One key per pair whichever fixture Box2D calls A.
-  flipped = std::less<Collider*>()(cb, ca);
-  key = flipped ? Key{cb, ca} : Key{ca, cb};
+bool ContactTracker::Order(Collider* a, Collider* b, Key& key, bool& flipped) {
+  if (!a || !b || a == b) return false;
+  // One key per pair whichever side Box2D calls A.
+  flipped = std::less<Collider*>()(b, a);
+  key = flipped ? Key{b, a} : Key{a, b};
   return true;
+}
+
+bool ContactTracker::Sides(b2Contact* contact, Key& key, bool& flipped) {
+  return Order(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()), key, flipped);
 }
 
 ContactData ContactTracker::Measure(b2Contact* contact, bool flipped) {
@@ -48,6 +50,22 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   bool flipped;
   if (!Sides(contact, key, flipped)) return;
   bool trigger = contact->GetFixtureA()->IsSensor() || contact->GetFixtureB()->IsSensor();
+  Begin(key, trigger, Measure(contact, flipped));
+}
+
+void ContactTracker::Begin(Collider* a, Collider* b, bool trigger, const ContactData& dataFromA) {
+  Key key;
+  bool flipped;
+  if (!Order(a, b, key, flipped)) return;
+  ContactData d = dataFromA;
+  if (flipped) {
+    d.normal = -d.normal;
+    d.velocityBRelToA = -d.velocityBRelToA;
+  }
+  Begin(key, trigger, d);
+}
+
+void ContactTracker::Begin(const Key& key, bool trigger, const ContactData& data) {
   auto it = pairs_.find(key);
   // A pair whose collider died is stale, even if a new collider took its address.
   if (it != pairs_.end() && (!it->second.a || !it->second.b)) {
@@ -55,7 +73,7 @@ void ContactTracker::BeginContact(b2Contact* contact) {
     it = pairs_.end();
   }
   if (it == pairs_.end()) {
-    Pair p{key.first, key.second, 1, trigger, step_, nextSerial_++, Measure(contact, flipped)};
+    Pair p{key.first, key.second, 1, trigger, step_, nextSerial_++, data};
     queued_.push_back(MakeEvent(ContactEvent::Kind::Enter, p));
     pairs_.emplace(key, std::move(p));
     return;
@@ -66,14 +84,18 @@ void ContactTracker::BeginContact(b2Contact* contact) {
   queued_.push_back(MakeEvent(ContactEvent::Kind::Exit, p));
   p.trigger = trigger;
   p.began = step_;
-  p.data = Measure(contact, flipped);
+  p.data = data;
   queued_.push_back(MakeEvent(ContactEvent::Kind::Enter, p));
 }
 
 void ContactTracker::EndContact(b2Contact* contact) {
+  End(ColliderOf(contact->GetFixtureA()), ColliderOf(contact->GetFixtureB()));
+}
+
+void ContactTracker::End(Collider* a, Collider* b) {
   Key key;
   bool flipped;
-  if (!Sides(contact, key, flipped)) return;
+  if (!Order(a, b, key, flipped)) return;
   auto it = pairs_.find(key);
   if (it != pairs_.end() && it->second.touching > 0) --it->second.touching;
 }

@@ -43,6 +43,10 @@ class ContactTracker : public b2ContactListener {
   void EndContact(b2Contact* contact) override;
   void PreSolve(b2Contact* contact, const b2Manifold* oldManifold) override;
 
+  /// Contacts Box2D does not make itself (a kinematic sensor on a static collider, say).
+  void Begin(Collider* a, Collider* b, bool trigger, const ContactData& dataFromA);
+  void End(Collider* a, Collider* b);
+
   /// Marks the start of a step: pairs that begin from now on get no stay for it.
   void BeginStep() { ++step_; }
   /// The events to deliver now, in order: enters and trigger/solid switches as they happened,
@@ -67,6 +71,8 @@ class ContactTracker : public b2ContactListener {
     ContactData data;
   };
   static bool Sides(b2Contact* contact, Key& key, bool& flipped);
+  static bool Order(Collider* a, Collider* b, Key& key, bool& flipped);
+  void Begin(const Key& key, bool trigger, const ContactData& data);
   static ContactData Measure(b2Contact* contact, bool flipped);
   static ContactEvent MakeEvent(ContactEvent::Kind kind, const Pair& p) {
     return {kind, p.trigger, p.a, p.b, p.data};

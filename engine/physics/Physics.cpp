@@ -160,6 +160,7 @@ void PhysicsWorld::Step(float dt) {
   impl_->PushTransforms(dt);
   impl_->contacts.BeginStep();
   world_->Step(dt, kVelocityIterations, kPositionIterations);
+  impl_->ScanKinematicSensors();
   impl_->PullTransforms();
   impl_->DeliverContacts();
 }

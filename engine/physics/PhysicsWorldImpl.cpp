@@ -206,6 +206,7 @@ void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
 }
 
 void PhysicsWorld::Impl::SayGoodbye(b2Fixture* fixture) {
+  ForgetFixture(fixture);
   if (auto* c = reinterpret_cast<Collider*>(fixture->GetUserData().pointer)) std::erase(c->fixtures_, fixture);
 }
 
@@ -274,6 +275,64 @@ void PhysicsWorld::Impl::PullTransforms() {
     link->node->SetRotation(link->body->GetAngle() * kRad2Deg);
   }
   for (auto& [depth, link] : moved) link->stamp = ChainStamp(link->node);
+}
+
+namespace {
+
+/// Fixtures whose boxes overlap a box.
+class FixtureQuery : public b2QueryCallback {
+ public:
+  bool ReportFixture(b2Fixture* f) override {
+    if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
+    return true;
+  }
+  std::vector<b2Fixture*> found;
+};
+
+bool ShapesOverlap(b2Fixture* f, b2Fixture* g) {
+  for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
+    for (int j = 0; j < g->GetShape()->GetChildCount(); ++j)
+      if (b2TestOverlap(f->GetShape(), i, g->GetShape(), j, f->GetBody()->GetTransform(), g->GetBody()->GetTransform()))
+        return true;
+  return false;
+}
+
+Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
+
+}  // namespace
+
+void PhysicsWorld::Impl::ScanKinematicSensors() {
+  std::vector<Overlap> now;
+  for (auto& link : links) {
+    b2Body* body = link->body;
+    if (body->GetType() != b2_kinematicBody) continue;
+    for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
+      FixtureQuery query;
+      for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world.QueryAABB(&query, f->GetAABB(i));
+      for (b2Fixture* g : query.found) {
+        b2Body* other = g->GetBody();
+        if (other == body || other->GetType() == b2_dynamicBody || !(f->IsSensor() || g->IsSensor())) continue;
+        // Two kinematic bodies would find each other twice.
+        if (other->GetType() == b2_kinematicBody && std::less<b2Body*>()(other, body)) continue;
+        if (!ShouldCollide(f, g) || !ShapesOverlap(f, g)) continue;
+        now.push_back({f, g});
+      }
+    }
+  }
+  for (const Overlap& o : now)
+    if (std::find(sensorOverlaps_.begin(), sensorOverlaps_.end(), o) == sensorOverlaps_.end())
+      contacts.Begin(ColliderOf(o.a), ColliderOf(o.b), true, {});
+  for (const Overlap& o : sensorOverlaps_)
+    if (std::find(now.begin(), now.end(), o) == now.end()) contacts.End(ColliderOf(o.a), ColliderOf(o.b));
+  sensorOverlaps_ = std::move(now);
+}
+
+void PhysicsWorld::Impl::ForgetFixture(b2Fixture* f) {
+  std::erase_if(sensorOverlaps_, [this, f](const Overlap& o) {
+    if (o.a != f && o.b != f) return false;
+    contacts.End(ColliderOf(o.a), ColliderOf(o.b));
+    return true;
+  });
 }
 
 void PhysicsWorld::Impl::DeliverContacts() {

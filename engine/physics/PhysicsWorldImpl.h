@@ -49,7 +49,11 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2DestructionListener {
   void PushTransforms(float dt);
   /// Bodies that moved write their pose back into their nodes, parents before children.
   void PullTransforms();
+  /// Box2D never lets two non-dynamic bodies touch; a trigger on either still hears the other.
+  void ScanKinematicSensors();
   void DeliverContacts();
+  /// A fixture is going: the overlaps found for it by the scan end with it.
+  void ForgetFixture(b2Fixture* f);
 
   /// Changes with any change of the local transforms from node up to the root (or of the chain).
   static uint64_t ChainStamp(const Node* node);
@@ -81,6 +85,12 @@ struct PhysicsWorld::Impl : b2ContactFilter, b2DestructionListener {
     float angularVelocity;
   };
   std::vector<KinematicMove> moves_;
+  struct Overlap {
+    b2Fixture* a;
+    b2Fixture* b;
+    bool operator==(const Overlap&) const = default;
+  };
+  std::vector<Overlap> sensorOverlaps_;  ///< found by the last scan, in the order found
 };
 
 }  // namespace eng

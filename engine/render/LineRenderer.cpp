@@ -13,7 +13,10 @@ Vec2 LineRenderer::GetPosition(int i) const {
 }
 
 void LineRenderer::OnDraw(DrawList& list) {
-  if (points.size() < 2) return;
+  // A line whose ends meet is collapsed, not a dot.
+  bool collapsed = true;
+  for (auto& p : points) collapsed = collapsed && Vec2::Distance(p, points.front()) < 1e-3f;
+  if (points.size() < 2 || collapsed) return;
   if (useWorldSpace) list.PushTransform(Affine{});
   if (glowWidth > 0) list.Polyline(points, glowWidth, glowColor);
   list.Polyline(points, width, color);

@@ -26,10 +26,10 @@ using dp::Palette::Red;
 struct Tuning {
   bool firstIsRed = false;
   int WinScore = 3;
-  float ItemSize = 250;
+  float ItemSize = 230;
   float LineWidth = 18;
   float ItemDis = 14;
-  float MarkSize = 190;
+  float MarkSize = 175;
   float WinLineWidth = 30;
 };
 constexpr Tuning kTuning;

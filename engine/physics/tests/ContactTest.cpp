@@ -84,6 +84,28 @@ TEST_F(PhysicsTest, TriggerReportsEnterStayExitAndTurnsSolid) {
   EXPECT_EQ(ballLog->Count("enter"), 1);
 }
 
+TEST_F(PhysicsTest, KinematicBodyMeetsStaticTriggersToo) {
+  Node* zone = Box("zone", {500, 1000}, {200, 200});
+  zone->GetComponent<BoxCollider>()->SetTrigger(true);
+  auto* zoneLog = zone->AddComponent<ContactLog>();
+  Node* wall = Box("wall", {500, 600}, {200, 50});  // solid: a kinematic body passes through
+  auto* wallLog = wall->AddComponent<ContactLog>();
+  Node* mover = Node::Create("mover");
+  mover->SetPosition({500, 1300});
+  mover->AddComponent<Rigidbody>(BodyType::Kinematic)->SetVelocity({0, -1000});
+  mover->AddComponent<CircleCollider>(20);
+  auto* moverLog = mover->AddComponent<ContactLog>();
+  Steps(40);
+  for (ContactLog* log : {zoneLog, moverLog}) {
+    EXPECT_EQ(log->Count("trigger_enter"), 1);
+    EXPECT_GT(log->Count("trigger_stay"), 0);
+    EXPECT_EQ(log->Count("trigger_exit"), 1);
+  }
+  EXPECT_EQ(zoneLog->First("trigger_enter")->other, "mover");
+  EXPECT_TRUE(wallLog->entries.empty());
+  EXPECT_EQ(moverLog->Count("enter"), 0);
+}
+
 TEST_F(PhysicsTest, LayerTableStopsCollisionsAndRefiltersExistingOnes) {
   int balls = physics().Layer("Balls"), walls = physics().Layer("Walls");
   EXPECT_EQ(physics().Layer("Balls"), balls);

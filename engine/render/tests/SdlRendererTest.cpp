@@ -213,6 +213,7 @@ TEST_F(SdlRendererTest, WindowToCanvasFollowsTheLetterbox) {
   // The offscreen driver's GL comes from a driver library that leaks; the window path is the
   // same with SDL's software renderer.
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Window* window = SDL_CreateWindow("t", 0, 0, 450, 974, SDL_WINDOW_HIDDEN);
   ASSERT_TRUE(window) << SDL_GetError();
   {
@@ -237,6 +238,7 @@ TEST_F(SdlRendererTest, WindowToCanvasFollowsTheLetterbox) {
   }
   SDL_DestroyWindow(window);
   SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
 }
 
 TEST_F(SdlRendererTest, SavesWhatWasDrawnAsPng) {

@@ -57,8 +57,9 @@ TEST(FillPieces, CoverTheFilledShareOfTheShape) {
     auto pieces = FillPieces(k.shape, kMin, kSize, k.method, k.amount, FillOrigin::Default, true);
     // Straight fills of a rectangle and halves of symmetric shapes are exact shares of the
     // area; a radial fill of a rectangle is a share of the angle, checked below.
-    if (k.method != FillMethod::Radial360 || k.shape.size() > 4)
+    if (k.method != FillMethod::Radial360 || k.shape.size() > 4) {
       EXPECT_NEAR(TotalArea(pieces), Area(k.shape) * k.amount, Area(k.shape) * 0.01f);
+    }
     EXPECT_TRUE(AllInside(pieces, kMin.x, kMin.x + kSize.x, kMin.y, kMin.y + kSize.y));
   }
 }
