@@ -33,7 +33,8 @@ eng::Routine GameConfig::GetJosn() {
   GameInfoLangSetEnd = false;
   std::string lang = Language::ToString(Language::LanguageMg::Instance().languageType);
   auto req = eng::Engine::Get().platform().ReadDataFile("gameInfo_" + lang + ".json");
-  co_await eng::WaitUntil{[req] { return req->done; }};
+  eng::WaitUntil read([r = req.get()] { return r->done; });
+  co_await read;
   if (!req->error.empty()) {
     eng::Log::Error(req->error);
     co_return;

@@ -24,7 +24,8 @@ eng::Routine LanguageMg::GetLangJosn() {
   GameLangSetEnd = false;
   std::string name = ToString(languageType);
   auto req = eng::Engine::Get().platform().ReadDataFile("Language/LanguageData_" + name + ".json");
-  co_await eng::WaitUntil{[req] { return req->done; }};
+  eng::WaitUntil read([r = req.get()] { return r->done; });
+  co_await read;
   if (!req->error.empty()) {
     eng::Log::Error(req->error);
     co_return;

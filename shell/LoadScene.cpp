@@ -48,7 +48,8 @@ void LoadScene::InitData() {
 
 eng::Routine LoadScene::ReadSettings() {
   auto req = eng::Engine::Get().platform().ReadDataFile("settings.json");
-  co_await eng::WaitUntil{[req] { return req->done; }};
+  eng::WaitUntil read([r = req.get()] { return r->done; });
+  co_await read;
   if (!req->error.empty()) co_return;  // no settings file: the defaults stand
   if (!AppSettings::Instance().Load(req->text)) eng::Log::Warning("settings.json is not a JSON object");
 }
@@ -74,7 +75,8 @@ eng::Routine LoadScene::WaitForAd(bool openAd) {
 
 eng::Routine LoadScene::JoinGame() {
   auto& ads = AdsMg::Instance();
-  co_await eng::WaitUntil{[&ads] { return ads.IsAdsInitEnd; }};
+  eng::WaitUntil initialised([&ads] { return ads.IsAdsInitEnd; });
+  co_await initialised;
   if (ConfigData::Instance().IsOldUser) {
     co_await WaitForAd(false);
     if (ads.IsInterstitialAdLoadEnd) ads.ShowInterstitialAd([] {});

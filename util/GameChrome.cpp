@@ -6,6 +6,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "lang/LanguageMg.h"
 #include "util/Palette.h"
 
@@ -84,12 +85,7 @@ eng::Node* TurnTag(eng::Node* parent, const std::string& name, bool red, eng::Ve
 
 eng::Text* Label(eng::Node* parent, const std::string& name, const std::string& text, eng::Vec2 at, eng::Vec2 size,
                  float fontSize, eng::Color color) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* t = n->AddComponent<eng::Text>(text);
-  t->SetFontSize(fontSize);
-  t->SetColor(color);
+  auto* t = eng::UiBuild::MakeText(name, parent, at, size, text, fontSize, color);
   t->SetLanguage(Language::LanguageMg::Instance().FontLanguage());
   return t;
 }

@@ -86,8 +86,8 @@ void EventSystem::Down(PointerState& p, Node* root) {
   p.data.pressPosition = p.data.position;
   p.data.dragging = false;
   p.data.dragNode = nullptr;
+  if (p.data.pointerId >= 0) UpdateHover(p, root);  // a finger enters what it lands on
   Node* hit = RaycastTop(root, p.data.position);
-  if (p.data.pointerId >= 0) p.hover = hit;
   Node* pressed = nullptr;
   if (hit) {
     if (auto* h = FindHandler<IPointerDownHandler>(hit, &pressed)) h->OnPointerDown(p.data);
@@ -130,7 +130,10 @@ void EventSystem::Up(PointerState& p, Node* root) {
   p.data.dragging = false;
   p.data.pressNode = nullptr;
   p.data.dragNode = nullptr;
-  if (p.data.pointerId >= 0) p.hover = nullptr;
+  if (p.data.pointerId >= 0) {  // a lifted finger leaves what it was over
+    if (Node* old = p.hover.get()) Send<IPointerExitHandler>(old, [&](auto& h) { h.OnPointerExit(p.data); });
+    p.hover = nullptr;
+  }
 }
 
 template IPointerClickHandler* FindHandler<IPointerClickHandler>(Node*, Node**);

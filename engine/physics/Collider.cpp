@@ -2,13 +2,12 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorldImpl.h"
-#include "engine/physics/Units.h"
+#include "engine/physics/Box2dGlue.h"
 
 namespace eng {
 
 namespace {
 PhysicsWorld::Impl& World() { return Engine::Get().physics().impl(); }
-const Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<const Collider*>(f->GetUserData().pointer); }
 }  // namespace
 
 Collider::~Collider() {
@@ -43,7 +42,7 @@ void Collider::SetMaterial(float f, float b) {
   // Touching contacts mixed the old values when they began.
   for (b2ContactEdge* e = body_->GetContactList(); e; e = e->next) {
     b2Contact* c = e->contact;
-    if (ColliderOf(c->GetFixtureA()) == this || ColliderOf(c->GetFixtureB()) == this) {
+    if (phys::ColliderOf(c->GetFixtureA()) == this || phys::ColliderOf(c->GetFixtureB()) == this) {
       c->ResetFriction();
       c->ResetRestitution();
     }

@@ -3,13 +3,9 @@
 #include <algorithm>
 
 #include "engine/physics/Collider.h"
-#include "engine/physics/Units.h"
+#include "engine/physics/Box2dGlue.h"
 
 namespace eng::phys {
-
-namespace {
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
-}  // namespace
 
 bool ContactTracker::Order(Collider* a, Collider* b, Key& key, bool& flipped) {
   if (!a || !b || a == b) return false;

@@ -7,11 +7,12 @@
 
 #include "engine/base/Log.h"
 #include "engine/physics/PhysicsWorldImpl.h"
-#include "engine/physics/Units.h"
+#include "engine/physics/Box2dGlue.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
 
+using phys::ColliderOf;
 using phys::FromB2;
 using phys::LayerTable;
 using phys::ToB2;
@@ -23,8 +24,6 @@ constexpr int kVelocityIterations = 8;
 constexpr int kPositionIterations = 3;
 /// Rays are clipped here: Box2D needs a finite segment.
 constexpr float kMaxRayLength = 1e6f;
-
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 /// Whether a query may report this fixture.
 bool Accepts(const Collider* c, uint32_t layerMask, bool hitTriggers) {
@@ -52,15 +51,6 @@ class ClosestRay : public b2RayCastCallback {
  private:
   uint32_t mask_;
   bool triggers_;
-};
-
-class BoxQuery : public b2QueryCallback {
- public:
-  bool ReportFixture(b2Fixture* f) override {
-    found.push_back(f);
-    return true;
-  }
-  std::vector<b2Fixture*> found;
 };
 
 }  // namespace
@@ -137,7 +127,7 @@ std::vector<Collider*> PhysicsWorld::OverlapCircle(Vec2 centre, float radius, ui
   b2AABB box;
   box.lowerBound = circle.m_p - b2Vec2(circle.m_radius, circle.m_radius);
   box.upperBound = circle.m_p + b2Vec2(circle.m_radius, circle.m_radius);
-  BoxQuery query;
+  phys::FixtureQuery query;
   world_->QueryAABB(&query, box);
   b2Transform identity;
   identity.SetIdentity();

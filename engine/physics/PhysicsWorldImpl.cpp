@@ -3,24 +3,16 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/physics/Units.h"
+#include "engine/physics/Box2dGlue.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
 
+using phys::ColliderOf;
 using phys::FromB2;
 using phys::ToB2;
 
 namespace {
-
-b2BodyType ToB2Type(BodyType t) {
-  switch (t) {
-    case BodyType::Static: return b2_staticBody;
-    case BodyType::Kinematic: return b2_kinematicBody;
-    case BodyType::Dynamic: break;
-  }
-  return b2_dynamicBody;
-}
 
 int Depth(const Node* n) {
   int d = 0;
@@ -36,10 +28,7 @@ bool Near(const Affine& x, const Affine& y) {
 }
 
 /// The turn from a to b the short way round, in radians.
-float ShortestTurn(float a, float b) {
-  float d = std::remainder(b - a, 2 * kPi);
-  return d;
-}
+float ShortestTurn(float a, float b) { return std::remainder(b - a, 2 * kPi); }
 
 }  // namespace
 
@@ -94,7 +83,7 @@ void PhysicsWorld::Impl::AttachRigidbody(Rigidbody& rb) {
   if (rb.body_) return;
   Node* n = rb.node();
   b2BodyDef def;
-  def.type = ToB2Type(rb.type_);
+  def.type = ToB2(rb.type_);
   def.position = ToB2(n->position());
   def.angle = n->rotation() * kDeg2Rad;
   def.linearVelocity = ToB2(rb.velocity_);
@@ -195,8 +184,8 @@ void PhysicsWorld::Impl::SyncMaterials() {
 }
 
 bool PhysicsWorld::Impl::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-  auto* ca = reinterpret_cast<Collider*>(a->GetUserData().pointer);
-  auto* cb = reinterpret_cast<Collider*>(b->GetUserData().pointer);
+  Collider* ca = ColliderOf(a);
+  Collider* cb = ColliderOf(b);
   if (!ca || !cb) return true;
   return layers.Collide(ca->layer_, cb->layer_);
 }
@@ -207,7 +196,7 @@ void PhysicsWorld::Impl::SayGoodbye(b2Joint* joint) {
 
 void PhysicsWorld::Impl::SayGoodbye(b2Fixture* fixture) {
   ForgetFixture(fixture);
-  if (auto* c = reinterpret_cast<Collider*>(fixture->GetUserData().pointer)) std::erase(c->fixtures_, fixture);
+  if (Collider* c = ColliderOf(fixture)) std::erase(c->fixtures_, fixture);
 }
 
 // --- the step
@@ -279,16 +268,6 @@ void PhysicsWorld::Impl::PullTransforms() {
 
 namespace {
 
-/// Fixtures whose boxes overlap a box.
-class FixtureQuery : public b2QueryCallback {
- public:
-  bool ReportFixture(b2Fixture* f) override {
-    if (std::find(found.begin(), found.end(), f) == found.end()) found.push_back(f);
-    return true;
-  }
-  std::vector<b2Fixture*> found;
-};
-
 bool ShapesOverlap(b2Fixture* f, b2Fixture* g) {
   for (int i = 0; i < f->GetShape()->GetChildCount(); ++i)
     for (int j = 0; j < g->GetShape()->GetChildCount(); ++j)
@@ -296,8 +275,6 @@ bool ShapesOverlap(b2Fixture* f, b2Fixture* g) {
         return true;
   return false;
 }
-
-Collider* ColliderOf(b2Fixture* f) { return reinterpret_cast<Collider*>(f->GetUserData().pointer); }
 
 }  // namespace
 
@@ -307,7 +284,7 @@ void PhysicsWorld::Impl::ScanKinematicSensors() {
     b2Body* body = link->body;
     if (body->GetType() != b2_kinematicBody) continue;
     for (b2Fixture* f = body->GetFixtureList(); f; f = f->GetNext()) {
-      FixtureQuery query;
+      phys::FixtureQuery query;
       for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) world.QueryAABB(&query, f->GetAABB(i));
       for (b2Fixture* g : query.found) {
         b2Body* other = g->GetBody();

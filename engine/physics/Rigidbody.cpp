@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/PhysicsWorldImpl.h"
-#include "engine/physics/Units.h"
+#include "engine/physics/Box2dGlue.h"
 
 namespace eng {
 
@@ -12,11 +12,6 @@ using phys::ToB2;
 namespace {
 
 PhysicsWorld::Impl& World() { return Engine::Get().physics().impl(); }
-
-b2BodyType ToB2Type(BodyType t) {
-  if (t == BodyType::Static) return b2_staticBody;
-  return t == BodyType::Kinematic ? b2_kinematicBody : b2_dynamicBody;
-}
 
 }  // namespace
 
@@ -32,7 +27,7 @@ void Rigidbody::OnDestroy() { World().DetachRigidbody(*this); }
 void Rigidbody::SetType(BodyType t) {
   type_ = t;
   if (!body_) return;
-  body_->SetType(ToB2Type(t));
+  body_->SetType(ToB2(t));
   PhysicsWorld::Impl::ApplyMass(*this);
 }
 

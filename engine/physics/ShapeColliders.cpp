@@ -4,7 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ConvexSplit.h"
-#include "engine/physics/Units.h"
+#include "engine/physics/Box2dGlue.h"
 #include "engine/scene/Node.h"
 
 namespace eng {

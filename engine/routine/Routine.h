@@ -84,8 +84,8 @@ struct WaitFrames {
 inline WaitFrames NextFrame() { return {1}; }
 
 struct WaitUntil {
-  // A real constructor, not aggregate initialisation: g++ 12 destroys an aggregate temporary
-  // holding a lambda twice when it is awaited directly.
+  // g++ 12 may destroy a temporary awaiter twice when it is awaited directly, so await a named
+  // WaitUntil (`WaitUntil ready(pred); co_await ready;`) whose predicate owns nothing.
   explicit WaitUntil(std::function<bool()> p) : predicate(std::move(p)) {}
   std::function<bool()> predicate;
   bool await_ready() const noexcept { return false; }

@@ -9,7 +9,7 @@ TEST_F(PhysicsTest, RaycastReturnsTheNearestHitInTheMask) {
   int red = physics().Layer("Red");
   Node* nearBox = Box("near", {500, 800}, {200, 100});
   nearBox->SetLayer(red);
-  Node* farBox = Box("far", {500, 400}, {200, 100});
+  Box("far", {500, 400}, {200, 100});
   Node* sensor = Box("sensor", {500, 1000}, {200, 100});
   sensor->GetComponent<BoxCollider>()->SetTrigger(true);
 
@@ -39,7 +39,6 @@ TEST_F(PhysicsTest, RaycastReturnsTheNearestHitInTheMask) {
   }
   EXPECT_FALSE(physics().Raycast({500, 1500}, {0, -1}, 600));  // too short
   EXPECT_FALSE(physics().Raycast({500, 1500}, {0, 0}, 2000));
-  (void)farBox;
 }
 
 TEST_F(PhysicsTest, OverlapCircleFindsCollidersItTouches) {
@@ -49,7 +48,6 @@ TEST_F(PhysicsTest, OverlapCircleFindsCollidersItTouches) {
   zone->GetComponent<BoxCollider>()->SetTrigger(true);
   auto hits = physics().OverlapCircle({250, 100}, 110);
   ASSERT_EQ(hits.size(), 2u);
-  EXPECT_EQ(hits.size(), 2u);
   EXPECT_TRUE((hits[0]->node() == a && hits[1]->node() == b) || (hits[0]->node() == b && hits[1]->node() == a));
   EXPECT_EQ(physics().OverlapCircle({250, 100}, 90).size(), 0u);
   EXPECT_EQ(physics().OverlapCircle({250, 100}, 90, 0xffffffffu, true).size(), 1u);

@@ -237,8 +237,8 @@ TEST_F(SdlRendererTest, WindowToCanvasFollowsTheLetterbox) {
     std::filesystem::remove(path);
   }
   SDL_DestroyWindow(window);
-  SDL_SetHint(SDL_HINT_RENDER_DRIVER, nullptr);
-  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, nullptr);
+  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
+  SDL_ResetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION);
 }
 
 TEST_F(SdlRendererTest, SavesWhatWasDrawnAsPng) {
