@@ -1,6 +1,14 @@
 #include "games/Registry.h"
 
+#include "games/answer/Register.h"
+#include "games/bullfight/Register.h"
+#include "games/clap/Register.h"
 #include "games/connection/ConnectionTemplate.h"
+#include "games/countfish/Register.h"
+#include "games/flop/Register.h"
+#include "games/foodie/Register.h"
+#include "games/horse/Register.h"
+#include "games/whackamole/Register.h"
 
 namespace dp {
 
@@ -8,6 +16,14 @@ namespace dp {
 // touching one another.
 void RegisterGames(eng::Resources& r) {
   TicTacToeGame::RegisterConnectionGame(r);
+  RegisterBullfightGame(r);
+  RegisterClapHandsGame(r);
+  RegisterHorseRacingGame(r);
+  RegisterAnswerGame(r);
+  RegisterCountFishGame(r);
+  RegisterWhackamoleGame(r);
+  RegisterFlopGame(r);
+  RegisterFoodieGame(r);
 }
 
 }  // namespace dp

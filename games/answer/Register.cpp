@@ -1,0 +1,7 @@
+#include "games/answer/Register.h"
+
+namespace dp {
+
+void RegisterAnswerGame(eng::Resources&) {}
+
+}  // namespace dp

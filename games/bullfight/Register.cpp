@@ -1,0 +1,7 @@
+#include "games/bullfight/Register.h"
+
+namespace dp {
+
+void RegisterBullfightGame(eng::Resources&) {}
+
+}  // namespace dp

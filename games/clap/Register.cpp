@@ -1,0 +1,7 @@
+#include "games/clap/Register.h"
+
+namespace dp {
+
+void RegisterClapHandsGame(eng::Resources&) {}
+
+}  // namespace dp

@@ -1,0 +1,7 @@
+#include "games/horse/Register.h"
+
+namespace dp {
+
+void RegisterHorseRacingGame(eng::Resources&) {}
+
+}  // namespace dp
