@@ -16,5 +16,7 @@ const char* ToString(ELanguageType t);
 std::optional<ELanguageType> ParseLanguage(const std::string& name);
 /// The name shown in the language dialog ("हिंदी", "Português"...).
 const char* DisplayName(ELanguageType t);
+/// The locale whose case rules the language's texts follow ("en", "pt", "tr"-style codes).
+const char* LocaleCode(ELanguageType t);
 
 }  // namespace Language

@@ -11,7 +11,11 @@
 #include "games/Registry.h"
 #include "shell/DirectStart.h"
 #include "shell/GameEndDialog.h"
-#include "shell/GameListView.h"
+#include "shell/GameInfoDialog.h"
+#include "shell/GameMadeDialog.h"
+#include "shell/GameNameMg.h"
+#include "shell/GameScene.h"
+#include "shell/HomeArt.h"
 #include "shell/LoadScene.h"
 #include "shell/StartAniDialog.h"
 #include "shell/UIMg.h"
@@ -123,7 +127,11 @@ void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
   GameChrome::RegisterPictures(res);
   res.RegisterPicture(kExitIcon, DrawExit);
   RegisterGames(res);
-  GameListView::RegisterTemplate(res);
+  RegisterHomeArt(res);  // after the games: fills in emblems only for games still to come
+  GameScene::RegisterTemplate(res);
+  GameNameMg::RegisterTemplate(res);
+  GameInfoDialog::RegisterTemplate(res);
+  GameMadeDialog::RegisterTemplate(res);
   StartAniDialog::RegisterTemplate(res);
   GameEndDialog::RegisterTemplate(res);
   TipsUtil::RegisterTemplate(res);

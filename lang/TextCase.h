@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+
+#include "lang/ELanguageType.h"
+
+namespace Language {
+
+/// Upper-cases a text by the full Unicode rules of the language ("español" -> "ESPAÑOL"),
+/// so names and labels read right in every script; scripts without case pass unchanged.
+std::string ToUpper(const std::string& utf8, ELanguageType language);
+
+}  // namespace Language

@@ -1,0 +1,244 @@
+#include "shell/GameMadeDialog.h"
+
+#include <cmath>
+
+#include "ads/AnalyticsMg.h"
+#include "core/GameBoxMg.h"
+#include "engine/assets/Resources.h"
+#include "engine/render/DrawList.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
+#include "lang/LanguageMg.h"
+#include "shell/UIMg.h"
+#include "util/GameChrome.h"
+#include "util/Palette.h"
+#include "util/SoundUtil.h"
+
+namespace dp {
+namespace {
+constexpr const char* kTemplate = "Dialogs/GameMode";
+constexpr float kStrip = 2120;       // anchored x of the strip is -kStrip × the slider value
+constexpr float kPicture = 1060;     // one difficulty picture's width
+constexpr float kSnapSeconds = 1;
+
+// One difficulty picture: a medal with as many stars as the level is hard.
+void DrawLevel(eng::DrawList& d, eng::Vec2 min, eng::Vec2 size, eng::Color tint, int stars, eng::Color tone) {
+  const eng::Vec2 c = min + size * 0.5f;
+  const float r = std::min(size.x, size.y) * 0.42f;
+  d.Circle(c + eng::Vec2{0, -r * 0.06f}, r, Palette::Shadow * tint);
+  d.Circle(c, r, tone * tint);
+  d.Ring(c, r * 0.86f, r * 0.06f, eng::Color(1, 1, 1, 0.6f * tint.a));
+  for (int s = 0; s < stars; ++s) {
+    eng::Vec2 at = c + eng::Vec2{(float(s) - float(stars - 1) / 2) * r * 0.62f, 0};
+    std::vector<eng::Vec2> star;
+    for (int k = 0; k < 10; ++k) {
+      float a = eng::kPi / 2 + float(k) * eng::kPi / 5;
+      star.push_back(at + eng::Vec2::FromAngle(a) * (k % 2 ? r * 0.12f : r * 0.28f));
+    }
+    d.Polygon(star, eng::Color::White() * tint);
+  }
+}
+
+eng::CanvasGroup* Level(eng::Node* strip, const char* name, int index, eng::Color tone) {
+  // Children sit relative to the strip's centre: the middle picture is the normal one.
+  auto* img = eng::UiBuild::MakeImage(name, strip, {kPicture * float(index - 1), 0}, {kPicture, 520});
+  img->SetRaycastTarget(false);
+  img->SetPicture([index, tone](eng::DrawList& d, eng::Vec2 min, eng::Vec2 size, eng::Color tint) {
+    DrawLevel(d, min, size, tint, index + 1, tone);
+  });
+  return img->node()->AddComponent<eng::CanvasGroup>();
+}
+
+eng::Node* Build(eng::Node* parent) {
+  eng::Node* root = eng::UiBuild::MakeStretched("GameMode", parent);
+  root->AddComponent<eng::Image>()->SetColor(Palette::Night.WithAlpha(0.55f));
+  auto* view = root->AddComponent<GameMadeDialog>();
+  view->IsOpenAni = true;
+  auto* panel = eng::UiBuild::MakeImage("Panel", root, {0, 0}, {1100, 1400}, Palette::Paper);
+  panel->SetRoundRect(70);
+  panel->SetShadow({0, -20}, 36, Palette::Shadow);
+  eng::Node* box = panel->node();
+
+  eng::Node* window = eng::UiBuild::MakeNode("IcoView", box, {0, 260}, {kPicture, 560});
+  window->AddComponent<eng::RectMask>();
+  eng::Node* strip = eng::UiBuild::MakeNode("IcoMoveRt", window, {0, 0}, {kPicture * 3, 520});
+  strip->SetAnchors({0, 0.5f}, {0, 0.5f});
+  strip->SetPivot({0, 0.5f});
+  strip->SetAnchoredPosition({0, 0});
+  view->IcoMoveRt = strip;
+  view->ico1Group = Level(strip, "Easy", 0, view->Color_Easy);
+  view->ico2Group = Level(strip, "Normal", 1, view->Color_Normal);
+  view->ico3Group = Level(strip, "Hard", 2, view->Color_Hard);
+
+  view->ModeTxt = GameChrome::Label(box, "ModeTxt", "NORMAL", {0, -110}, {800, 130}, 90, Palette::Ink);
+  view->ModeTxt->SetBold(true);
+  auto* slider = eng::UiBuild::MakeSlider("SliderMode", box, {0, -280}, {760, 50}, Palette::Ink.WithAlpha(0.2f),
+                                          view->Color_Normal);
+  view->SliderMode = slider;
+  view->SliderDi = slider->node()->GetComponent<eng::Image>();
+  view->SliderDi->SetRoundRect(25);
+  if (eng::Node* fill = slider->node()->FindDeep("Fill")) {
+    view->SliderBar = fill->GetComponent<eng::Image>();
+    if (view->SliderBar) view->SliderBar->SetRoundRect(25);
+  }
+  auto* play = eng::UiBuild::MakeButton("BtnPalyGo", box, {170, -520}, {460, 160}, view->Color_Normal);
+  play->node()->GetComponent<eng::Image>()->SetRoundRect(80);
+  auto& lang = Language::LanguageMg::Instance();
+  std::string go = lang.LanguageData && lang.LanguageData->ModeDialog ? lang.LanguageData->ModeDialog->btnPayTxt : "";
+  GameChrome::Label(play->node(), "Text", go.empty() ? "PLAY" : go, {0, 0}, {420, 130}, 64, eng::Color::White())
+      ->SetBold(true);
+  view->BtnPalyGo = play->node();
+  auto* back = eng::UiBuild::MakeButton("BtnRetrunGo", box, {-290, -520}, {260, 160}, Palette::Ink.WithAlpha(0.15f));
+  back->node()->GetComponent<eng::Image>()->SetRoundRect(80);
+  GameChrome::Label(back->node(), "Text", "<", {0, 0}, {200, 130}, 80, Palette::Ink)->SetBold(true);
+  view->BtnRetrunGo = back->node();
+  return root;
+}
+}  // namespace
+
+void GameMadeDialog::RegisterTemplate(eng::Resources& r) { r.RegisterTemplate(kTemplate, Build); }
+
+void GameMadeDialog::Start() {
+  if (SliderMode) {
+    subscriptions_.push_back(SliderMode->onValueChanged.Add([this](float v) { onSliderVal(v); }));
+    subscriptions_.push_back(SliderMode->onDown.Add([this] { onSliderDown(); }));
+    subscriptions_.push_back(SliderMode->onUp.Add([this] { onSliderUp(); }));
+  }
+  auto click = [](const eng::Ref<eng::Node>& n, std::function<void()> fn) {
+    if (auto* b = n ? n->GetComponent<eng::Button>() : nullptr)
+      b->onClick.Add([fn = std::move(fn)] {
+        SoundUtil::Instance().PlaySoundClip(ESoundName::game_sound_tap, 1);
+        fn();
+      });
+  };
+  click(BtnRetrunGo, [this] { Close(); });
+  click(BtnPalyGo, [this] { JoinGame(); });
+}
+
+void GameMadeDialog::OnDisable() {
+  if (SliderMode && subscriptions_.size() == 3) {
+    SliderMode->onValueChanged.Remove(subscriptions_[0]);
+    SliderMode->onDown.Remove(subscriptions_[1]);
+    SliderMode->onUp.Remove(subscriptions_[2]);
+  }
+  subscriptions_.clear();
+  const EAnalyticsEvent chosen = gameMode == EGameMode::hard    ? EAnalyticsEvent::GameType_hard
+                                 : gameMode == EGameMode::easy ? EAnalyticsEvent::GameType_easy
+                                                               : EAnalyticsEvent::GameType_normal;
+  AnalyticsMg::Instance().LogEvent(chosen);
+}
+
+void GameMadeDialog::SetStripX(float x) {
+  if (IcoMoveRt) IcoMoveRt->SetAnchoredPosition({x, IcoMoveRt->anchoredPosition().y});
+}
+
+void GameMadeDialog::ShowModeText(EGameMode mode) {
+  static const char* const kWords[] = {"EASY", "NORMAL", "HARD"};
+  std::string words = kWords[int(mode)];
+  if (langData) {
+    const std::string& l = mode == EGameMode::easy ? langData->mode_EASY
+                           : mode == EGameMode::hard ? langData->mode_HARD : langData->mode_NORMAL;
+    if (!l.empty()) words = l;
+  }
+  if (ModeTxt) ModeTxt->SetText(words);
+}
+
+void GameMadeDialog::InitData() {
+  auto& lang = Language::LanguageMg::Instance();
+  if (lang.LanguageData) langData = lang.LanguageData->PublicString;
+  gameMode = EGameMode::normal;
+  ShowModeText(EGameMode::normal);
+  SetStripX(-kStrip * 0.5f);
+  if (SliderMode) SliderMode->SetValue(0.5f);
+  onModeChange(GameMg::Instance().GameMode);
+  const float at = GameMg::Instance().GameMode == EGameMode::easy ? 0.f
+                   : GameMg::Instance().GameMode == EGameMode::hard ? 1.f : 0.5f;
+  SetStripX(-kStrip * at);
+  if (SliderMode) SliderMode->SetValue(at);
+}
+
+void GameMadeDialog::onSliderVal(float val) {
+  if (ico1Group && ico2Group && ico3Group) {
+    if (val < 0.5f) {
+      ico3Group->SetAlpha(0.3f);
+      ico2Group->SetAlpha(0.3f + 1.4f * val);
+      ico1Group->SetAlpha(1 - 1.4f * val);
+    } else {
+      ico3Group->SetAlpha(0.3f + 1.4f * (val - 0.5f));
+      ico2Group->SetAlpha(1 - 1.4f * (val - 0.5f));
+    }
+  }
+  EGameMode mode = val >= 0.75f ? EGameMode::hard : val >= 0.25f ? EGameMode::normal : EGameMode::easy;
+  if (mode != gameMode) {
+    gameMode = mode;
+    onModeChange(mode);
+  }
+  StartRoutine(FollowFinger(val));
+}
+
+eng::Routine GameMadeDialog::FollowFinger(float val) {
+  co_await eng::NextFrame();
+  if (sliderIsDown) SetStripX(-kStrip * val);
+}
+
+void GameMadeDialog::onModeChange(EGameMode mode) {
+  ShowModeText(mode);
+  GameMg::Instance().GameMode = mode;
+  const eng::Color c = mode == EGameMode::hard ? Color_Hard : mode == EGameMode::normal ? Color_Normal : Color_Easy;
+  if (SliderDi) SliderDi->SetColor(c.WithAlpha(0.35f));
+  if (SliderBar) SliderBar->SetColor(c);
+  if (BtnPalyGo)
+    if (auto* img = BtnPalyGo->GetComponent<eng::Image>()) img->SetColor(c);
+}
+
+void GameMadeDialog::onSliderDown() {
+  CRunBar.Stop();
+  sliderIsDown = true;
+}
+
+void GameMadeDialog::onSliderUp() {
+  sliderIsDown = false;
+  if (!SliderMode) return;
+  const float v = SliderMode->value();
+  float target = 0;
+  EGameMode shown = EGameMode::easy;
+  if (v >= 0.75f) {
+    target = 1;
+    shown = EGameMode::hard;
+  } else if (v >= 0.25f) {
+    target = 0.5f;
+    shown = gameMode = EGameMode::normal;
+  } else {
+    gameMode = EGameMode::easy;
+  }
+  if (IcoMoveRt) eng::tween::AnchorMoveX(IcoMoveRt.get(), -kStrip * target, kSnapSeconds);
+  ShowModeText(shown);
+  CRunBar = StartRoutine(IRunBar(target));
+}
+
+eng::Routine GameMadeDialog::IRunBar(float b) {
+  while (SliderMode && std::nearbyint(SliderMode->value() * 100) != b * 100) {
+    co_await eng::NextFrame();
+    if (!SliderMode) co_return;
+    float v = SliderMode->value();
+    SliderMode->SetValue(v + (b - v) * 0.1f);
+  }
+}
+
+void GameMadeDialog::JoinGame() {
+  if (GameMg::Instance().IsMatchMode) {
+    if (auto* ui = UIMg::Instance()) ui->OpenDialog(ActivityUrls::PkGameInfo, false);
+    return;
+  }
+  std::string name = OpenData && OpenData->GameInfo ? OpenData->GameInfo->PrefabName : "";
+  if (auto* host = GameBoxMg::Instance()) host->AddGame(name);
+}
+
+}  // namespace dp

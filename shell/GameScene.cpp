@@ -1,0 +1,171 @@
+#include "shell/GameScene.h"
+
+#include "ads/AdsMg.h"
+#include "ads/AnalyticsMg.h"
+#include "catalog/ConfigData.h"
+#include "catalog/LocalStorageUtil.h"
+#include "core/MatchMg.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
+#include "lang/LanguageMg.h"
+#include "shell/GameListBar.h"
+#include "shell/GameListMg.h"
+#include "shell/UIMg.h"
+#include "util/GameChrome.h"
+#include "util/Palette.h"
+#include "util/SoundUtil.h"
+
+namespace dp {
+namespace {
+constexpr const char* kTemplate = "Dialogs/GameHome";
+constexpr float kMusicDelay = 0.3f;  // seconds alone on screen before the music starts
+constexpr float kListWidth = 1080, kListHeight = 1440;
+
+eng::Node* Role(eng::Node* parent, const char* name, const char* picture, float x) {
+  auto* img = eng::UiBuild::MakeImage(name, parent, {x, 800}, {300, 300});
+  img->SetPicture(picture);
+  img->SetRaycastTarget(false);
+  return img->node();
+}
+
+eng::Text* Grade(eng::Node* parent, const char* name, float x, eng::Color deep) {
+  auto* t = GameChrome::Label(parent, name, "0", {x, 570}, {300, 170}, 140, eng::Color::White());
+  t->SetBold(true);
+  t->SetOutline(8, deep);
+  return t;
+}
+
+eng::Node* MatchButton(eng::Node* root) {
+  auto* b = eng::UiBuild::MakeButton("matchGo", root, {0, 370}, {600, 130}, Palette::Gold);
+  auto* img = b->node()->GetComponent<eng::Image>();
+  img->SetRoundRect(70);
+  img->SetShadow({0, -12}, 20, Palette::Shadow);
+  img->SetOutline(6, eng::Color(1, 1, 1, 0.9f));
+  std::string words = "TOURNAMENT";
+  auto& lang = Language::LanguageMg::Instance();
+  if (lang.LanguageData && lang.LanguageData->HomeDialog && !lang.LanguageData->HomeDialog->pkTxt.empty())
+    words = lang.LanguageData->HomeDialog->pkTxt;
+  auto* label = GameChrome::Label(b->node(), "Text", words, {0, 0}, {560, 120}, 64, Palette::Ink);
+  label->SetBold(true);
+  return b->node();
+}
+
+void BuildList(eng::Node* root) {
+  auto* scroll = eng::UiBuild::MakeScrollView("GameList", root, {0, -470}, {kListWidth, kListHeight}, kListHeight);
+  eng::Node* content = scroll->content();
+  auto* list = content->AddComponent<GameListMg>();
+  eng::Node* track = eng::UiBuild::MakeNode("barRt", scroll->node(), {0, 0}, {14, kListHeight - 80});
+  track->SetAnchors({1, 0.5f}, {1, 0.5f});
+  track->SetPivot({1, 0.5f});
+  track->SetAnchoredPosition({50, 0});  // slid out until the player is on the list
+  auto* rail = track->AddComponent<eng::Image>();
+  rail->SetRoundRect(7);
+  rail->SetColor(eng::Color(1, 1, 1, 0.25f));
+  rail->SetRaycastTarget(false);
+  auto* thumb = eng::UiBuild::MakeImage("Thumb", track, {0, 0}, {14, 220}, eng::Color(1, 1, 1, 0.85f));
+  thumb->SetRoundRect(7);
+  thumb->SetRaycastTarget(false);
+  auto* bar = scroll->node()->AddComponent<GameListBar>();
+  bar->barRt = track;
+  bar->contentRt = content;
+  bar->scrollRect = scroll;
+  bar->mGameListMg = list;
+}
+
+eng::Node* Build(eng::Node* parent) {
+  eng::Node* root = eng::UiBuild::MakeStretched("GameHome", parent);
+  GameChrome::Backdrop(root);
+  auto* title = GameChrome::Label(root, "Title", "DUEL PARTY", {0, 1060}, {1000, 200}, 130, eng::Color::White());
+  title->SetBold(true);
+  title->SetOutline(8, Palette::Shadow);
+  auto* view = root->AddComponent<GameScene>();
+  view->redRoleRt = Role(root, "redRoleRt", "Home/RedRole", -300);
+  view->blueRoleRt = Role(root, "blueRoleRt", "Home/BlueRole", 300);
+  view->RedGradeText = Grade(root, "RedGradeText", -300, Palette::RedDeep);
+  view->BlueGradeText = Grade(root, "BlueGradeText", 300, Palette::BlueDeep);
+  GameChrome::Label(root, "Vs", "VS", {0, 700}, {240, 160}, 110, Palette::Gold)->SetBold(true);
+  view->matchGo = MatchButton(root);
+  BuildList(root);
+  view->audioSource = root->AddComponent<eng::AudioSource>();
+  view->audioSource->clip = eng::Engine::Get().resources().LoadClip("Sound/bg");
+  return root;
+}
+}  // namespace
+
+void GameScene::RegisterTemplate(eng::Resources& r) { r.RegisterTemplate(kTemplate, Build); }
+
+void GameScene::InitData() {
+  if (matchGo)
+    if (auto* b = matchGo->GetComponent<eng::Button>()) matchSubscription_ = b->onClick.Add([this] { OnMatch(); });
+}
+
+void GameScene::InitView() {
+  SetPkGrade();
+  AdsMg::Instance().ShowBanner();
+  eng::Engine::Get().time().SetTimeScale(1);
+}
+
+void GameScene::Start() { LocalStorageUtil::SetBool(LocalStorageKey::OldUser, true); }
+
+void GameScene::SetPkGrade() {
+  auto& m = MatchMg::Instance();
+  if (RedGradeText) RedGradeText->SetText(std::to_string(m.GradeRed));
+  if (BlueGradeText) BlueGradeText->SetText(std::to_string(m.GradeBlue));
+  eng::Trace::Emit("tally", {{"red", m.GradeRed}, {"blue", m.GradeBlue}});
+  if (m.GradeRed > m.GradeBlue) OnRoleWin(redRoleRt.get());
+  else if (m.GradeBlue > m.GradeRed) OnRoleWin(blueRoleRt.get());
+}
+
+void GameScene::OnRoleWin(eng::Node* tf) {
+  if (!tf) return;
+  auto seq = eng::tween::NewSequence(tf);
+  seq->Append(eng::tween::Scale(tf, 1.2f, 0.5f));
+  seq->Append(eng::tween::Scale(tf, 1.f, 0.5f));
+}
+
+void GameScene::OnMatch() {
+  AdsMg::Instance().ShowInterstitialAd();
+  SoundUtil::Instance().PlaySoundClip(ESoundName::game_sound_tap, 1);
+  MatchMg::Instance().MatchPk();
+  AnalyticsMg::Instance().LogEvent("Enter_Tournament");
+}
+
+void GameScene::Update() {
+  auto* ui = UIMg::Instance();
+  if (ui && ui->GetDialogCount() > 1) {
+    StopBgm();
+    joinTime = 0;
+    return;
+  }
+  joinTime += eng::Engine::Get().time().deltaTime();
+  if (joinTime > kMusicDelay) PlayBgm();
+}
+
+void GameScene::PlayBgm() {
+  if (!ConfigData::Instance().IsSound) {
+    StopBgm();
+    return;
+  }
+  if (audioSource && !audioSource->isPlaying()) audioSource->Play();
+}
+
+void GameScene::StopBgm() {
+  if (audioSource && audioSource->isPlaying()) audioSource->Stop();
+}
+
+void GameScene::OnDisable() {
+  AdsMg::Instance().HideBanner();
+  if (matchGo && matchSubscription_)
+    if (auto* b = matchGo->GetComponent<eng::Button>()) b->onClick.Remove(matchSubscription_);
+  matchSubscription_ = 0;
+}
+
+}  // namespace dp

@@ -1,0 +1,68 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/fixtures/RunGame.h"
+
+namespace {
+using testing_support::RunGame;
+
+// From the home screen into tic-tac-toe, the way a player gets there.
+const char* kToGameInfo =
+    "0 wait dialog_open:GameHome\n"
+    "+1.5 tap @ConnectionGame\n"
+    "0 wait dialog_open:GameInfo\n";
+
+std::string Marks(std::initializer_list<int> cells) {
+  std::string s;
+  for (int c : cells) s += "+0.1 tap @Item_" + std::to_string(c) + "\n";
+  return s;
+}
+
+TEST(HomeFlow, TwoPlayersFromHomeAndBackWithTheTally) {
+  std::string script = std::string(kToGameInfo) + "+0.8 tap @BtnPkUserGo\n0 wait play_start\n";
+  // Blue begins: blue 3, red 0, blue 4, red 1, blue 8, red 2 wins for red; three times over.
+  script += Marks({3, 0, 4, 1, 8, 2});
+  for (int game = 0; game < 2; ++game) script += "0 wait game_event:game_won\n+2.2 tap @Item_3\n" + Marks({0, 4, 1, 8, 2});
+  auto run = RunGame({"--max-seconds", "40"}, script);
+  auto tallies = run.All("tally");
+  ASSERT_EQ(tallies.size(), 2u);
+  EXPECT_EQ(tallies.front()["red"], 0);
+  EXPECT_EQ(tallies.back()["red"], 1);
+  EXPECT_EQ(tallies.back()["blue"], 0);
+  EXPECT_FALSE(run.First("analytics", "GameMode_User").is_null());
+  EXPECT_TRUE(run.First("game_end")["red_win"].get<bool>());
+}
+
+TEST(HomeFlow, ComputerAtTheChosenDifficulty) {
+  // The slider runs from x 182 to 942 at y 938; a press near its right end picks hard.
+  std::string script = std::string(kToGameInfo) +
+                       "+0.8 tap @BtnPkAiGo\n"
+                       "0 wait dialog_open:GameMode\n"
+                       "+0.8 down 7 930 938\n"
+                       "+0.1 up 7 930 938\n"
+                       "+1.5 tap @BtnPalyGo\n";
+  auto run = RunGame({"--exit-on", "play_start", "--max-seconds", "30"}, script);
+  ASSERT_EQ(run.exitCode, 0);
+  std::vector<std::string> order;
+  for (auto& a : run.All("analytics")) {
+    std::string n = a["name"];
+    if (n == "GameMode_AI" || n == "GameType_hard" || n == "Enter_ConnectionGame") order.push_back(n);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"GameMode_AI", "Enter_ConnectionGame", "GameType_hard"}));
+}
+
+TEST(HomeFlow, ComingSoonEntryShowsATipAndOpensNothing) {
+  std::string script = "0 wait dialog_open:GameHome\n+1.5 down 3 562 300\n";
+  for (int i = 0; i < 8; ++i) {  // flick the list up to its end
+    script += "+0.05 move 3 562 700\n+0.05 move 3 562 1100\n+0.05 up 3 562 1500\n";
+    script += "+0.3 down 3 562 300\n";
+  }
+  script += "+0.05 up 3 562 300\n+2 tap @JavelinKingGame\n";
+  auto run = RunGame({"--exit-on", "tip", "--max-seconds", "20"}, script);
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(run.First("analytics", "Tap_JavelinKingGame").is_null());
+  EXPECT_TRUE(run.First("dialog_open", "GameInfo").is_null());
+}
+
+}  // namespace
