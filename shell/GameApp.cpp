@@ -17,6 +17,10 @@
 #include "shell/GameScene.h"
 #include "shell/HomeArt.h"
 #include "shell/LoadScene.h"
+#include "shell/PkEndDialog.h"
+#include "shell/PkExitDialog.h"
+#include "shell/PkGameInfoDialog.h"
+#include "shell/PkHomeDialog.h"
 #include "shell/StartAniDialog.h"
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
@@ -132,6 +136,10 @@ void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
   GameNameMg::RegisterTemplate(res);
   GameInfoDialog::RegisterTemplate(res);
   GameMadeDialog::RegisterTemplate(res);
+  PkHomeDialog::RegisterTemplate(res);
+  PkGameInfoDialog::RegisterTemplate(res);
+  PkExitDialog::RegisterTemplate(res);
+  PkEndDialog::RegisterTemplate(res);
   StartAniDialog::RegisterTemplate(res);
   GameEndDialog::RegisterTemplate(res);
   TipsUtil::RegisterTemplate(res);

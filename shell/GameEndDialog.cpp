@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "lang/LanguageMg.h"
+#include "shell/DialogFrame.h"
 #include "shell/UIMg.h"
 #include "shell/leafAniMg.h"
 #include "util/GameChrome.h"
@@ -83,10 +84,7 @@ eng::Animator* Leaf(eng::Node* parent, const char* name, float x, float side) {
 }
 
 eng::Node* Build(eng::Node* parent) {
-  eng::Node* root = eng::Node::Create("GameEnd", parent);
-  root->Stretch();
-  auto* dim = root->AddComponent<eng::Image>();
-  dim->SetColor(Palette::Night.WithAlpha(0.55f));
+  eng::Node* root = DialogFrame::Root(parent, "GameEnd");
   auto* view = root->AddComponent<GameEndDialog>();
   view->IsOpenAni = true;
 

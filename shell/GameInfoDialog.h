@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ButtonSubscriptions.h"
 #include "shell/ViewBase.h"
 
 namespace eng {
@@ -31,7 +32,7 @@ class GameInfoDialog : public ViewBase {
   void InitView() override;
 
  private:
-  std::vector<std::pair<eng::Ref<eng::Node>, uint64_t>> subscriptions_;
+  ButtonSubscriptions buttons_;
 };
 
 }  // namespace dp

@@ -16,10 +16,10 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "lang/LanguageMg.h"
+#include "shell/DialogFrame.h"
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
-#include "util/SoundUtil.h"
 
 namespace dp {
 namespace {
@@ -57,14 +57,10 @@ eng::CanvasGroup* Level(eng::Node* strip, const char* name, int index, eng::Colo
 }
 
 eng::Node* Build(eng::Node* parent) {
-  eng::Node* root = eng::UiBuild::MakeStretched("GameMode", parent);
-  root->AddComponent<eng::Image>()->SetColor(Palette::Night.WithAlpha(0.55f));
+  eng::Node* root = DialogFrame::Root(parent, "GameMode");
   auto* view = root->AddComponent<GameMadeDialog>();
   view->IsOpenAni = true;
-  auto* panel = eng::UiBuild::MakeImage("Panel", root, {0, 0}, {1100, 1400}, Palette::Paper);
-  panel->SetRoundRect(70);
-  panel->SetShadow({0, -20}, 36, Palette::Shadow);
-  eng::Node* box = panel->node();
+  eng::Node* box = DialogFrame::Panel(root, {1100, 1400});
 
   eng::Node* window = eng::UiBuild::MakeNode("IcoView", box, {0, 260}, {kPicture, 560});
   window->AddComponent<eng::RectMask>();
@@ -88,17 +84,12 @@ eng::Node* Build(eng::Node* parent) {
     view->SliderBar = fill->GetComponent<eng::Image>();
     if (view->SliderBar) view->SliderBar->SetRoundRect(25);
   }
-  auto* play = eng::UiBuild::MakeButton("BtnPalyGo", box, {170, -520}, {460, 160}, view->Color_Normal);
-  play->node()->GetComponent<eng::Image>()->SetRoundRect(80);
-  auto& lang = Language::LanguageMg::Instance();
-  std::string go = lang.LanguageData && lang.LanguageData->ModeDialog ? lang.LanguageData->ModeDialog->btnPayTxt : "";
-  GameChrome::Label(play->node(), "Text", go.empty() ? "PLAY" : go, {0, 0}, {420, 130}, 64, eng::Color::White())
-      ->SetBold(true);
-  view->BtnPalyGo = play->node();
-  auto* back = eng::UiBuild::MakeButton("BtnRetrunGo", box, {-290, -520}, {260, 160}, Palette::Ink.WithAlpha(0.15f));
-  back->node()->GetComponent<eng::Image>()->SetRoundRect(80);
-  GameChrome::Label(back->node(), "Text", "<", {0, 0}, {200, 130}, 80, Palette::Ink)->SetBold(true);
-  view->BtnRetrunGo = back->node();
+  const auto* texts = DialogFrame::Texts();
+  std::string go = texts && texts->ModeDialog ? texts->ModeDialog->btnPayTxt : "";
+  view->BtnPalyGo = DialogFrame::ActionButton(box, "BtnPalyGo", {170, -520}, {460, 160}, view->Color_Normal,
+                                              DialogFrame::Or(go, "PLAY"));
+  view->BtnRetrunGo = DialogFrame::ActionButton(box, "BtnRetrunGo", {-290, -520}, {260, 160},
+                                                Palette::Ink.WithAlpha(0.15f), "<", Palette::Ink);
   return root;
 }
 }  // namespace
@@ -111,15 +102,8 @@ void GameMadeDialog::Start() {
     subscriptions_.push_back(SliderMode->onDown.Add([this] { onSliderDown(); }));
     subscriptions_.push_back(SliderMode->onUp.Add([this] { onSliderUp(); }));
   }
-  auto click = [](const eng::Ref<eng::Node>& n, std::function<void()> fn) {
-    if (auto* b = n ? n->GetComponent<eng::Button>() : nullptr)
-      b->onClick.Add([fn = std::move(fn)] {
-        SoundUtil::Instance().PlaySoundClip(ESoundName::game_sound_tap, 1);
-        fn();
-      });
-  };
-  click(BtnRetrunGo, [this] { Close(); });
-  click(BtnPalyGo, [this] { JoinGame(); });
+  DialogFrame::OnClick(BtnRetrunGo.get(), [this] { Close(); });
+  DialogFrame::OnClick(BtnPalyGo.get(), [this] { JoinGame(); });
 }
 
 void GameMadeDialog::OnDisable() {

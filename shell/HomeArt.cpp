@@ -68,7 +68,23 @@ void DrawFallbackSkin(DrawList& d, Vec2 min, Vec2 size, Color tint, const std::s
 }
 }  // namespace
 
+// A tournament slot: an empty socket, or a filled one in the winner's colour.
+void DrawSlot(DrawList& d, Vec2 min, Vec2 size, Color tint, Color fill, bool won) {
+  const Vec2 c = min + size * 0.5f;
+  const float r = size.x * 0.45f;
+  d.Circle(c + Vec2{0, -r * 0.08f}, r, Palette::Shadow * tint);
+  d.Circle(c, r, (won ? fill : Palette::Ink.WithAlpha(0.18f)) * tint);
+  d.Ring(c, r * 0.92f, r * 0.12f, Color(1, 1, 1, 0.8f * tint.a));
+  if (won) d.Circle(c + Vec2{-r * 0.3f, r * 0.3f}, r * 0.18f, Color(1, 1, 1, 0.45f * tint.a));
+}
+
 void RegisterHomeArt(eng::Resources& r) {
+  r.RegisterPicture("Home/pk_y1", [](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawSlot(d, min, size, tint, {}, false); });
+  r.RegisterPicture("Home/pk_y2", [](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawSlot(d, min, size, tint, Palette::Red, true); });
+  r.RegisterPicture("Home/pk_y3", [](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawSlot(d, min, size, tint, Palette::Blue, true); });
+  r.RegisterPicture("Home/role_enemy2", [](DrawList& d, Vec2 min, Vec2 size, Color tint) {
+    DrawRole(d, min, size, tint, Palette::Blue, Palette::BlueDeep);
+  });
   r.RegisterPicture("Home/RedRole", [](DrawList& d, Vec2 min, Vec2 size, Color tint) {
     DrawRole(d, min, size, tint, Palette::Red, Palette::RedDeep);
   });
