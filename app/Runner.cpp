@@ -24,7 +24,7 @@ constexpr int kHeadlessShotW = 675, kHeadlessShotH = 1462;  // 60 % of the canva
 const eng::Color kClearColor = eng::Color::Hex(0x1b1f3a);
 
 std::string EventArg(const nlohmann::json& j) {
-  for (const char* k : {"name", "clip", "side", "text"})
+  for (const char* k : {"name", "clip", "side", "text", "key"})
     if (auto it = j.find(k); it != j.end() && it->is_string()) return it->get<std::string>();
   return "";
 }

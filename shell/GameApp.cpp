@@ -16,11 +16,14 @@
 #include "shell/GameNameMg.h"
 #include "shell/GameScene.h"
 #include "shell/HomeArt.h"
+#include "shell/LikeDialog.h"
 #include "shell/LoadScene.h"
 #include "shell/PkEndDialog.h"
 #include "shell/PkExitDialog.h"
 #include "shell/PkGameInfoDialog.h"
 #include "shell/PkHomeDialog.h"
+#include "shell/ScoreDialog.h"
+#include "shell/SettingsArt.h"
 #include "shell/StartAniDialog.h"
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
@@ -140,6 +143,9 @@ void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
   PkGameInfoDialog::RegisterTemplate(res);
   PkExitDialog::RegisterTemplate(res);
   PkEndDialog::RegisterTemplate(res);
+  RegisterSettingsArt(res);
+  LikeDialog::RegisterTemplate(res);
+  ScoreDialog::RegisterTemplate(res);
   StartAniDialog::RegisterTemplate(res);
   GameEndDialog::RegisterTemplate(res);
   TipsUtil::RegisterTemplate(res);

@@ -18,6 +18,7 @@
 #include "lang/LanguageMg.h"
 #include "shell/GameListBar.h"
 #include "shell/GameListMg.h"
+#include "shell/SetupMg.h"
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
@@ -83,7 +84,7 @@ void BuildList(eng::Node* root) {
 eng::Node* Build(eng::Node* parent) {
   eng::Node* root = eng::UiBuild::MakeStretched("GameHome", parent);
   GameChrome::Backdrop(root);
-  auto* title = GameChrome::Label(root, "Title", "DUEL PARTY", {0, 1060}, {1000, 200}, 130, eng::Color::White());
+  auto* title = GameChrome::Label(root, "Title", "DUEL PARTY", {-60, 1060}, {860, 200}, 120, eng::Color::White());
   title->SetBold(true);
   title->SetOutline(8, Palette::Shadow);
   auto* view = root->AddComponent<GameScene>();
@@ -94,6 +95,7 @@ eng::Node* Build(eng::Node* parent) {
   GameChrome::Label(root, "Vs", "VS", {0, 700}, {240, 160}, 110, Palette::Gold)->SetBold(true);
   view->matchGo = MatchButton(root);
   BuildList(root);
+  SetupMg::Build(root);
   view->audioSource = root->AddComponent<eng::AudioSource>();
   view->audioSource->clip = eng::Engine::Get().resources().LoadClip("Sound/bg");
   return root;
