@@ -16,6 +16,7 @@
 #include "shell/GameNameMg.h"
 #include "shell/GameScene.h"
 #include "shell/HomeArt.h"
+#include "shell/LanguageSetupDialog.h"
 #include "shell/LikeDialog.h"
 #include "shell/LoadScene.h"
 #include "shell/PkEndDialog.h"
@@ -146,6 +147,7 @@ void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
   RegisterSettingsArt(res);
   LikeDialog::RegisterTemplate(res);
   ScoreDialog::RegisterTemplate(res);
+  LanguageSetupDialog::RegisterTemplate(res);
   StartAniDialog::RegisterTemplate(res);
   GameEndDialog::RegisterTemplate(res);
   TipsUtil::RegisterTemplate(res);

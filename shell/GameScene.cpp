@@ -84,7 +84,7 @@ void BuildList(eng::Node* root) {
 eng::Node* Build(eng::Node* parent) {
   eng::Node* root = eng::UiBuild::MakeStretched("GameHome", parent);
   GameChrome::Backdrop(root);
-  auto* title = GameChrome::Label(root, "Title", "DUEL PARTY", {-60, 1060}, {860, 200}, 120, eng::Color::White());
+  auto* title = GameChrome::Label(root, "Title", "DUEL PARTY", {0, 1060}, {760, 200}, 120, eng::Color::White());
   title->SetBold(true);
   title->SetOutline(8, Palette::Shadow);
   auto* view = root->AddComponent<GameScene>();
@@ -96,6 +96,14 @@ eng::Node* Build(eng::Node* parent) {
   view->matchGo = MatchButton(root);
   BuildList(root);
   SetupMg::Build(root);
+  auto* globe = eng::UiBuild::MakeButton("BtnLanguage", root, {0, 0}, {150, 150}, Palette::BlueDeep);
+  globe->node()->SetAnchors({0, 1}, {0, 1});
+  globe->node()->SetAnchoredPosition({110, -110});
+  globe->node()->GetComponent<eng::Image>()->SetEllipse();
+  auto* globeIcon = eng::UiBuild::MakeImage("Icon", globe->node(), {0, 0}, {130, 130});
+  globeIcon->SetPicture("Home/Globe");
+  globeIcon->SetRaycastTarget(false);
+  view->languageGo = globe->node();
   view->audioSource = root->AddComponent<eng::AudioSource>();
   view->audioSource->clip = eng::Engine::Get().resources().LoadClip("Sound/bg");
   return root;
@@ -105,8 +113,10 @@ eng::Node* Build(eng::Node* parent) {
 void GameScene::RegisterTemplate(eng::Resources& r) { r.RegisterTemplate(kTemplate, Build); }
 
 void GameScene::InitData() {
-  if (matchGo)
-    if (auto* b = matchGo->GetComponent<eng::Button>()) matchSubscription_ = b->onClick.Add([this] { OnMatch(); });
+  buttons_.Add(matchGo.get(), [this] { OnMatch(); });
+  buttons_.Add(languageGo.get(), [] {
+    if (auto* ui = UIMg::Instance()) ui->OpenDialog(ActivityUrls::SelLanguageView, false);
+  });
 }
 
 void GameScene::InitView() {
@@ -165,9 +175,7 @@ void GameScene::StopBgm() {
 
 void GameScene::OnDisable() {
   AdsMg::Instance().HideBanner();
-  if (matchGo && matchSubscription_)
-    if (auto* b = matchGo->GetComponent<eng::Button>()) b->onClick.Remove(matchSubscription_);
-  matchSubscription_ = 0;
+  buttons_.Clear();
 }
 
 }  // namespace dp

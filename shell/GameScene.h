@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/routine/Routine.h"
+#include "shell/ButtonSubscriptions.h"
 #include "shell/ViewBase.h"
 
 namespace eng {
@@ -15,6 +16,7 @@ namespace dp {
 class GameScene : public ViewBase {
  public:
   eng::Ref<eng::Node> matchGo;
+  eng::Ref<eng::Node> languageGo;  ///< opens the language dialog
   eng::Ref<eng::Text> RedGradeText, BlueGradeText;
   eng::Ref<eng::Node> redRoleRt, blueRoleRt;
   eng::Ref<eng::AudioSource> audioSource;
@@ -37,7 +39,7 @@ class GameScene : public ViewBase {
   void InitView() override;
 
  private:
-  uint64_t matchSubscription_ = 0;
+  ButtonSubscriptions buttons_;
 };
 
 }  // namespace dp

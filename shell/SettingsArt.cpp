@@ -78,6 +78,18 @@ void Share(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   for (Vec2 p : {a, b, e}) d.Circle(p, 1.2f * u, ink);
 }
 
+void Globe(DrawList& d, Vec2 min, Vec2 size, Color tint) {
+  const Vec2 c = min + size * 0.5f;
+  const float r = size.x * 0.36f;
+  const Color ink = Color::White() * tint;
+  d.Ring(c, r, r * 0.13f, ink);
+  d.Ellipse(c, {r * 0.45f, r}, ink);
+  d.Ellipse(c, {r * 0.3f, r * 0.88f}, Palette::BlueDeep * tint);
+  d.Line(c + Vec2{-r, 0}, c + Vec2{r, 0}, r * 0.12f, ink, false);
+  d.Line(c + Vec2{-r * 0.85f, r * 0.5f}, c + Vec2{r * 0.85f, r * 0.5f}, r * 0.1f, ink, false);
+  d.Line(c + Vec2{-r * 0.85f, -r * 0.5f}, c + Vec2{r * 0.85f, -r * 0.5f}, r * 0.1f, ink, false);
+}
+
 void Ban(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Vec2 c = min + size * 0.5f;
   const float r = size.x * 0.44f;
@@ -93,6 +105,7 @@ void RegisterSettingsArt(eng::Resources& r) {
   r.RegisterPicture("Home/IcoFeedback", Bubble);
   r.RegisterPicture("Home/IcoShare", Share);
   r.RegisterPicture("Home/Ban", Ban);
+  r.RegisterPicture("Home/Globe", Globe);
   r.RegisterPicture("Home/StarEmpty", [](DrawList& d, Vec2 m, Vec2 s, Color t) { Star(d, m, s, t, false); });
   r.RegisterPicture("Home/StarFull", [](DrawList& d, Vec2 m, Vec2 s, Color t) { Star(d, m, s, t, true); });
 }
