@@ -6,24 +6,30 @@
 
 namespace dp {
 
-/// The advertising entry points the game calls. This stand-in finishes initialising at once
-/// and never has an advertisement loaded, so start-up never waits for one.
+/// The advertising entry points the game calls, and the readiness flags start-up and the
+/// screens read. Ads come from our house network (HouseAdNetwork); with ads switched off in
+/// the settings nothing is requested, nothing is shown and nothing waits.
 class AdsMg : public PureSingleton<AdsMg> {
  public:
   bool IsAdsInitEnd = false;
   bool IsOpenAdLoad = false;
   bool IsInterstitialAdLoadEnd = false;
-  /// An advertisement request is under way. Start-up waits for an advertisement only while one
-  /// may still arrive; this stand-in never has a request out, so nothing waits for it.
-  bool IsAdRequestPending = false;
   eng::Signal<> AdsInitEndCallback;
 
+  /// Starts the network; it reports initialised on a later frame (FinishInit).
   void InitAds(std::function<void()> callback);
+  /// The network has initialised.
+  void FinishInit();
+  bool Enabled() const;
   void ShowInterstitialAd(std::function<void()> closeCallback = nullptr);
   void ShowOpenAd(std::function<void()> closeCallback = nullptr, bool isLoadView = true);
-  void ShowBanner() {}
-  void HideBanner() {}
+  void ShowBanner();
+  void HideBanner();
   void IsTriggerInterstitialAd() {}
+
+ private:
+  std::function<void()> initCallback_;
+  bool initRequested_ = false;
 };
 
 }  // namespace dp

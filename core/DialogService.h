@@ -41,6 +41,8 @@ class DialogService {
                           std::shared_ptr<IOpenDialogData> data = nullptr) = 0;
   virtual void CloseAllDialog() = 0;
   virtual int GetDialogCount() const = 0;
+  /// An ad is being shown: coming back to the foreground shows no further ad for a while.
+  virtual void HoldForegroundAds() = 0;
 
   /// The live dialog manager, or null outside the main scene.
   static DialogService* Current();

@@ -1,5 +1,6 @@
 #include "shell/GameApp.h"
 
+#include "ads/AdLayer.h"
 #include "core/GameBoxMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -88,6 +89,7 @@ void BuildLoadScene(eng::Node* root) {
   auto* load = canvas->AddComponent<LoadScene>();
   load->yszcGo = link;
   load->netWorkGo = notice;
+  AdLayer::Build(canvas);
 }
 
 eng::Node* ExitButton(eng::Node* canvas) {
@@ -120,6 +122,7 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
   host->audioSource = boxNode->AddComponent<eng::AudioSource>();
   host->audioClipList = {res.LoadClip("Sound/start"), res.LoadClip("Sound/end")};
   auto* ui = dialogs->AddComponent<UIMg>();
+  AdLayer::Build(canvas);  // above the dialogs
   if (options.directGame.empty()) return;
   ui->OpenHomeOnStart = false;
   auto* direct = canvas->AddComponent<DirectStart>();

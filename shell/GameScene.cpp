@@ -2,6 +2,7 @@
 
 #include "ads/AdsMg.h"
 #include "ads/AnalyticsMg.h"
+#include "ads/NativeAdsMg.h"
 #include "catalog/ConfigData.h"
 #include "catalog/LocalStorageUtil.h"
 #include "core/MatchMg.h"
@@ -28,7 +29,7 @@ namespace dp {
 namespace {
 constexpr const char* kTemplate = "Dialogs/GameHome";
 constexpr float kMusicDelay = 0.3f;  // seconds alone on screen before the music starts
-constexpr float kListWidth = 1080, kListHeight = 1440;
+constexpr float kListWidth = 1080, kListHeight = 1280;  // clear of the banner strip
 
 eng::Node* Role(eng::Node* parent, const char* name, const char* picture, float x) {
   auto* img = eng::UiBuild::MakeImage(name, parent, {x, 800}, {300, 300});
@@ -60,7 +61,7 @@ eng::Node* MatchButton(eng::Node* root) {
 }
 
 void BuildList(eng::Node* root) {
-  auto* scroll = eng::UiBuild::MakeScrollView("GameList", root, {0, -470}, {kListWidth, kListHeight}, kListHeight);
+  auto* scroll = eng::UiBuild::MakeScrollView("GameList", root, {0, -390}, {kListWidth, kListHeight}, kListHeight);
   eng::Node* content = scroll->content();
   auto* list = content->AddComponent<GameListMg>();
   eng::Node* track = eng::UiBuild::MakeNode("barRt", scroll->node(), {0, 0}, {14, kListHeight - 80});
@@ -104,6 +105,9 @@ eng::Node* Build(eng::Node* parent) {
   globeIcon->SetPicture("Home/Globe");
   globeIcon->SetRaycastTarget(false);
   view->languageGo = globe->node();
+  auto* native = eng::UiBuild::MakeImage("NativeAdIcon", root, {450, 370}, {120, 120});
+  native->SetRaycastTarget(false);
+  root->AddComponent<NativeAdsMg>()->icon = native;
   view->audioSource = root->AddComponent<eng::AudioSource>();
   view->audioSource->clip = eng::Engine::Get().resources().LoadClip("Sound/bg");
   return root;

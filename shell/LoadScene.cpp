@@ -67,7 +67,7 @@ eng::Routine LoadScene::WaitForAd(bool openAd) {
   auto& ads = AdsMg::Instance();
   float waited = 0;
   auto loaded = [&ads, openAd] { return openAd ? ads.IsOpenAdLoad : ads.IsInterstitialAdLoadEnd; };
-  while (waited < kAdPatience && !loaded() && ads.IsAdRequestPending) {
+  while (waited < kAdPatience && !loaded() && ads.Enabled()) {
     co_await eng::WaitSeconds{kAdPoll};
     waited += kAdPoll;
   }

@@ -23,7 +23,7 @@ class LoadScene : public eng::Component {
   void OpenPrivacyPolicy();
   eng::Routine JoinGame();
   eng::Routine ReadSettings();
-  /// Waits while no advertisement of the kind is loaded but one may still come, at most 15 s.
+  /// Waits while no advertisement of the kind is loaded, at most 15 s (not at all with ads off).
   eng::Routine WaitForAd(bool openAd);
   uint64_t privacySubscription_ = 0;
 };

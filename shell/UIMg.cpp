@@ -44,6 +44,20 @@ eng::Routine UIMg::ReleaseShowAds() {
   IsShowAds = false;
 }
 
+void UIMg::HoldForegroundAds() {
+  IsShowAds = true;
+  releaseAfterAd_.Stop();
+  releaseAfterAd_ = StartRoutine(ReleaseAfterAd());
+}
+
+eng::Routine UIMg::ReleaseAfterAd() {
+  co_await eng::WaitSeconds{5.f};
+  eng::WaitUntil foreground([this] { return IsGameView; });
+  co_await foreground;
+  co_await eng::NextFrame();
+  IsShowAds = false;
+}
+
 void UIMg::Start() {
   CloseAllDialog();
   if (OpenHomeOnStart) OpenDialog(ActivityUrls::GameHome, true);

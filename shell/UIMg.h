@@ -27,6 +27,7 @@ class UIMg : public eng::Component, public DialogService {
   void CloseAllDialog() override;
   /// Open views, the home screen included.
   int GetDialogCount() const override;
+  void HoldForegroundAds() override;
   /// Open views that are not on their way out.
   int GetLiveDialogCount() const;
   void OnRetrun();
@@ -42,6 +43,8 @@ class UIMg : public eng::Component, public DialogService {
   eng::Routine OpenLater(std::string name, std::shared_ptr<IOpenDialogData> data);
   eng::Routine ReturnLater();
   eng::Routine ReleaseShowAds();
+  eng::Routine ReleaseAfterAd();
+  eng::RoutineHandle releaseAfterAd_;
   std::shared_ptr<IOpenDialogData> openData_;
 };
 

@@ -1,0 +1,47 @@
+#include "ads/NativeAdsMg.h"
+
+#include "ads/AdsMg.h"
+#include "ads/FullScreenAdsMg.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+
+namespace dp {
+
+void NativeAdsMg::Start() {
+  if (icon) icon->node()->SetActive(false);
+  auto& ads = AdsMg::Instance();
+  if (!ads.Enabled()) return;
+  if (ads.IsAdsInitEnd) RequestNativeAd();
+  else initSubscription_ = ads.AdsInitEndCallback.Add([this] { RequestNativeAd(); });
+}
+
+void NativeAdsMg::OnDestroy() {
+  if (initSubscription_) AdsMg::Instance().AdsInitEndCallback.Remove(initSubscription_);
+}
+
+void NativeAdsMg::RequestNativeAd() {
+  eng::Ref<NativeAdsMg> self = this;
+  HouseAdNetwork::Instance().Request(AdFormat::Native, FullScreenAdsMg::Instance().nativeId, [self](bool filled, const auto& ad) {
+    if (!self) return;  // the screen closed while the ad was on its way
+    if (!filled) {
+      eng::Log::Warning("native ad failed to load: no fill");
+      return;
+    }
+    self->nativeAd = ad;
+    self->nativeAdLoaded = true;
+  });
+}
+
+void NativeAdsMg::Update() {
+  if (!nativeAdLoaded) return;
+  nativeAdLoaded = false;
+  if (!icon || !nativeAd) {
+    eng::Log::Warning("native ad has no icon to show in");
+    return;
+  }
+  icon->SetPicture("GameSkin/" + nativeAd->game);
+  icon->node()->SetActive(true);
+}
+
+}  // namespace dp
