@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/Registry.h"
+#include "lang/LangLoadView.h"
 #include "shell/DirectStart.h"
 #include "shell/GameEndDialog.h"
 #include "shell/GameInfoDialog.h"
@@ -61,12 +62,11 @@ eng::Text* Caption(eng::Node* parent, const char* name, const char* text, eng::V
 void BuildLoadScene(eng::Node* root) {
   eng::Node* canvas = Canvas(root);
   GameChrome::Backdrop(canvas);
-  auto* duel = Caption(canvas, "LogoText", "DUEL", {0, 260}, 230, eng::Color::White());
+  auto* duel = Caption(canvas, "LogoText", "DUEL PARTY", {0, 260}, 170, eng::Color::White());
   duel->SetBold(true);
   duel->SetOutline(10, Palette::RedDeep);
-  auto* party = Caption(canvas, "LogoText2", "PARTY", {0, 20}, 190, Palette::Gold);
+  auto* party = Caption(canvas, "LogoText2", "Two players, one screen", {0, 60}, 72, Palette::Gold);
   party->SetBold(true);
-  party->SetOutline(10, Palette::BlueDeep);
 
   eng::Node* link = eng::Node::Create("yszcGo", canvas);
   link->SetSize({620, 110});
@@ -75,7 +75,7 @@ void BuildLoadScene(eng::Node* root) {
   linkBg->SetRoundRect(55);
   linkBg->SetColor(eng::Color(1, 1, 1, 0.16f));
   link->AddComponent<eng::Button>();
-  Caption(link, "Text", "Privacy Policy", {0, 0}, 52, eng::Color::White());
+  auto* privacy = Caption(link, "Text", "Privacy Policy", {0, 0}, 52, eng::Color::White());
 
   eng::Node* notice = eng::Node::Create("netWorkGo", canvas);
   notice->SetSize({900, 140});
@@ -83,12 +83,17 @@ void BuildLoadScene(eng::Node* root) {
   auto* noticeBg = notice->AddComponent<eng::Image>();
   noticeBg->SetRoundRect(40);
   noticeBg->SetColor(Palette::Night.WithAlpha(0.8f));
-  Caption(notice, "Text", "No network connection", {0, 0}, 52, Palette::Gold);
+  auto* offline = Caption(notice, "Text", "No network connection", {0, 0}, 52, Palette::Gold);
   notice->SetActive(false);
 
   auto* load = canvas->AddComponent<LoadScene>();
   load->yszcGo = link;
   load->netWorkGo = notice;
+  auto* texts = canvas->AddComponent<Language::LangLoadView>();
+  texts->logoTxt = duel;
+  texts->LogoTxt2 = party;
+  texts->privacy = privacy;
+  texts->netWorkTxt = offline;
   AdLayer::Build(canvas);
 }
 

@@ -1,9 +1,11 @@
 #include "shell/UIMg.h"
 
+#include "ads/AdDisplay.h"
 #include "ads/AdsMg.h"
 #include "ads/AnalyticsMg.h"
 #include "catalog/ConfigData.h"
 #include "catalog/GameConfig.h"
+#include "core/GameBoxMg.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -61,6 +63,26 @@ eng::Routine UIMg::ReleaseAfterAd() {
 void UIMg::Start() {
   CloseAllDialog();
   if (OpenHomeOnStart) OpenDialog(ActivityUrls::GameHome, true);
+}
+
+void UIMg::Update() {
+  if (!eng::Engine::Get().input().GetKeyDown("escape")) return;
+  if (AdDisplay::Instance().fullScreen()) {
+    AdDisplay::Instance().CloseFullScreen();
+    return;
+  }
+  for (int i = node()->childCount() - 1; i >= 0; --i) {
+    eng::Node* n = node()->child(i);
+    auto* view = n->IsDestroying() ? nullptr : n->GetComponent<ViewBase>();
+    if (!view || view->IsClosing() || n->name() == ActivityUrls::GameHome) continue;
+    // The countdown and the end dialog belong to the game flow; they close themselves.
+    if (n->name() == ActivityUrls::GameStartAni || n->name() == ActivityUrls::GameEnd) return;
+    view->Close();
+    OnRetrun();
+    return;
+  }
+  auto* host = GameBoxMg::Instance();
+  if (host && host->ExitGo && host->ExitGo->activeInHierarchy()) host->ExitGame();
 }
 
 void UIMg::OnDestroy() {

@@ -36,6 +36,8 @@ class UIMg : public eng::Component, public DialogService {
 
   void Awake() override;
   void Start() override;
+  /// Escape closes the top dialog, or in a game presses the exit control.
+  void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 

@@ -65,4 +65,14 @@ TEST(HomeFlow, ComingSoonEntryShowsATipAndOpensNothing) {
   EXPECT_TRUE(run.First("dialog_open", "GameInfo").is_null());
 }
 
+TEST(HomeFlow, EscapeClosesTheTopDialogAndLeavesAGame) {
+  std::string script = std::string(kToGameInfo) + "+0.8 key escape\n0 wait dialog_close:GameInfo\n"
+                       "+0.5 tap @ConnectionGame\n0 wait dialog_open:GameInfo\n+0.8 tap @BtnPkUserGo\n"
+                       "0 wait play_start\n+0.5 key escape\n";
+  auto run = RunGame({"--max-seconds", "15", "--exit-on", "analytics:Exit_ConnectionGame"}, script);
+  ASSERT_EQ(run.exitCode, 0);
+  EXPECT_EQ(run.All("dialog_open", "GameInfo").size(), 2u);
+  EXPECT_TRUE(run.First("game_end").is_null());
+}
+
 }  // namespace
