@@ -33,6 +33,7 @@
 #include "util/Palette.h"
 #include "util/SoundBank.h"
 #include "util/TipsUtil.h"
+#include "util/timer/TimerMgrDriver.h"
 
 namespace dp {
 namespace {
@@ -127,6 +128,7 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
   host->audioSource = boxNode->AddComponent<eng::AudioSource>();
   host->audioClipList = {res.LoadClip("Sound/start"), res.LoadClip("Sound/end")};
   auto* ui = dialogs->AddComponent<UIMg>();
+  canvas->AddComponent<TimerMgrDriver>();
   AdLayer::Build(canvas);  // above the dialogs
   if (options.directGame.empty()) return;
   ui->OpenHomeOnStart = false;

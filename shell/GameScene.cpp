@@ -23,6 +23,7 @@
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/ScaleAni.h"
 #include "util/SoundUtil.h"
 
 namespace dp {
@@ -34,7 +35,7 @@ constexpr float kListWidth = 1080, kListHeight = 1280;  // clear of the banner s
 eng::Node* Role(eng::Node* parent, const char* name, const char* picture, float x) {
   auto* img = eng::UiBuild::MakeImage(name, parent, {x, 800}, {300, 300});
   img->SetPicture(picture);
-  img->SetRaycastTarget(false);
+  img->node()->AddComponent<ScaleAni>();  // the champions bounce when poked
   return img->node();
 }
 

@@ -1,7 +1,9 @@
 #include "games/bullfight/Register.h"
 
+#include "games/bullfight/BullfightTemplate.h"
+
 namespace dp {
 
-void RegisterBullfightGame(eng::Resources&) {}
+void RegisterBullfightGame(eng::Resources& r) { BullFightGame::RegisterBullfight(r); }
 
 }  // namespace dp

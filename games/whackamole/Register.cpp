@@ -1,7 +1,9 @@
 #include "games/whackamole/Register.h"
 
+#include "games/whackamole/WhackamoleTemplate.h"
+
 namespace dp {
 
-void RegisterWhackamoleGame(eng::Resources&) {}
+void RegisterWhackamoleGame(eng::Resources& resources) { WhackamoleGame::RegisterTemplate(resources); }
 
 }  // namespace dp

@@ -40,12 +40,16 @@ void TimerTable::Advance() {
     if (now < handlers_[i].exeTime) continue;
     if (handlers_[i].repeat) {
       // Several runs in one pass when more than one period has passed.
-      while (i < handlers_.size() && handlers_[i].exeTime <= now) {
+      // A handler may clear itself (or others) while it runs: stop as soon as slot i no longer
+      // holds it, and look at slot i again if it shifted under us.
+      const TimerHandler self = handlers_[i].method;
+      while (i < handlers_.size() && handlers_[i].method.SameAs(self) && handlers_[i].exeTime <= now) {
         handlers_[i].exeTime += handlers_[i].delay;
         auto fn = handlers_[i].method.fn;
         auto args = handlers_[i].args;
         fn(args);
       }
+      if (i >= handlers_.size() || !handlers_[i].method.SameAs(self)) --i;
       continue;
     }
     auto method = handlers_[i].method;

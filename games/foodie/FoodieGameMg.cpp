@@ -1,0 +1,52 @@
+#include "games/foodie/FoodieGameMg.h"
+
+#include <algorithm>
+#include <string>
+
+#include "catalog/ConfigData.h"
+#include "core/GameMg.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Node.h"
+#include "games/foodie/FoodieTuning.h"
+
+namespace FoodieGame {
+namespace {
+eng::Ref<FoodieGameMg> gInstance;
+}  // namespace
+
+FoodieGameMg* FoodieGameMg::Instance() { return gInstance.get(); }
+
+void FoodieGameMg::InitData() { gInstance = this; }
+
+bool FoodieGameMg::IsPlaying() const { return started_ && !HasEnded() && dp::GameMg::Instance().IsGameStart(); }
+
+void FoodieGameMg::OnGarde(EFoodidFoodType type, bool red) {
+  // A shot still in flight when the game ended resolves its animation, but no longer scores.
+  if (HasEnded()) return;
+  eng::Trace::Emit("game_event", {{"game", "FoodieGame"},
+                                  {"name", "food_eaten"},
+                                  {"value", std::string(red ? "red:" : "blue:") + TypeName(type)}});
+  const int score = std::max(0, (red ? GardeVal() : GardeEnemyVal()) + ScoreChange(type));
+  SetScore(score, red);
+  if (score >= kTuning.WinScore) GameEnd();
+}
+
+void FoodieGameMg::OnAttackNull() {
+  if (tipsNull) tipsNull->SetActive(true);
+  hideTipsRoutine_.Stop();
+  hideTipsRoutine_ = StartRoutine(HideTips());
+}
+
+eng::Routine FoodieGameMg::HideTips() {
+  co_await eng::WaitSeconds{kTuning.tipsNullTime};
+  if (tipsNull) tipsNull->SetActive(false);
+}
+
+void FoodieGameMg::PlaySound(EFoodieSoundName name) {
+  if (!dp::ConfigData::Instance().IsSound || !audioSource) return;
+  auto it = audioClipsMap.find(name);
+  if (it != audioClipsMap.end() && it->second) audioSource->PlayOneShot(it->second);
+}
+
+}  // namespace FoodieGame

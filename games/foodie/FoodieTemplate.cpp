@@ -1,0 +1,112 @@
+#include "games/foodie/FoodieTemplate.h"
+
+#include "core/GameMg.h"
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/foodie/BoomEffect.h"
+#include "games/foodie/FoodieFoodMg.h"
+#include "games/foodie/FoodieGameMg.h"
+#include "games/foodie/FoodiePictures.h"
+#include "games/foodie/FoodieSounds.h"
+#include "games/foodie/FoodieTuning.h"
+#include "games/foodie/FrogAnimations.h"
+#include "games/foodie/FrogBoxMg.h"
+#include "games/foodie/FrogView.h"
+#include "util/GameChrome.h"
+
+namespace FoodieGame {
+namespace {
+constexpr const char* kPrefab = "GamePrefabs/FoodieGame";
+constexpr const char* kBoomPrefab = "Prefabs/FoodieGame/Boom";
+
+eng::Image* Picture(eng::Node* parent, const char* name, const std::string& picture, eng::Vec2 at, float side) {
+  eng::Node* n = eng::Node::Create(name, parent);
+  n->SetSize({side, side});
+  n->SetAnchoredPosition(at);
+  auto* img = n->AddComponent<eng::Image>();
+  img->SetPicture(picture);
+  img->SetRaycastTarget(false);
+  return img;
+}
+
+eng::Node* BuildBoom(eng::Node* parent) {
+  eng::Node* n = eng::Node::Create("Boom", parent);
+  n->SetSize({600, 600});
+  n->AddComponent<BoomEffect>()->duration = kTuning.BoomTime;
+  return n;
+}
+
+// A frog sits with its mouth where a taken food lands; blue's is turned to face down.
+void BuildFrog(eng::Node* root, bool red) {
+  eng::Node* n = eng::Node::Create(red ? "RedFrog" : "BlueFrog", root);
+  n->SetSize({560, 480});
+  n->SetAnchoredPosition({0, red ? -kTuning.foodMoveY : kTuning.foodMoveY});
+  n->SetLocalScale(kTuning.FrogScale);
+  if (!red) n->SetLocalRotation(180);
+  auto* view = n->AddComponent<FrogView>();
+  view->IsRed = red;
+  view->reach = kTuning.foodMoveY / kTuning.FrogScale;
+  auto* animator = n->AddComponent<eng::Animator>();
+  AddFrogStates(*animator);
+  auto* frog = n->AddComponent<FrogBoxMg>();
+  frog->animator = animator;
+  frog->BoomTemplate = kBoomPrefab;
+  frog->IsRed = red;
+}
+
+// The badges sit beside the tongues' path, each on its player's left.
+dp::GameChrome::ScoreTexts PlaceScores(eng::Node* root, bool twoPlayers) {
+  auto texts = dp::GameChrome::ScoreBadges(root, kTuning.ScoreBadgeY, twoPlayers);
+  root->Find("RedScore")->SetAnchoredPosition({kTuning.ScoreBadgeX, -kTuning.ScoreBadgeY});
+  root->Find("BlueScore")->SetAnchoredPosition({-kTuning.ScoreBadgeX, kTuning.ScoreBadgeY});
+  return texts;
+}
+
+eng::Node* Build(eng::Node* parent) {
+  const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
+  auto& res = eng::Engine::Get().resources();
+  eng::Node* root = eng::Node::Create("FoodieGame", parent);
+  root->Stretch();
+  dp::GameChrome::Backdrop(root);
+  auto scores = PlaceScores(root, twoPlayers);
+
+  auto* plateImg = Picture(root, "Plate", kPlatePicture, {0, 0}, 2 * kTuning.PlateRadius);
+  auto* plate = plateImg->node()->AddComponent<FoodieFoodMg>();
+  BuildFrog(root, true);
+  BuildFrog(root, false);
+  auto* food = Picture(root, "Food", FoodPictures().front(), {0, 0}, kTuning.FoodSize);
+  food->node()->SetLocalScale(0.f);
+  plate->foodImg = food;
+  plate->foodRt = food->node();
+  plate->foodSprList = FoodPictures();
+  plate->foodRefreshTime = kTuning.foodRefreshTimeStart;
+  eng::Node* tips = Picture(root, "TipsNull", kTipsNullPicture, {0, 0}, 2 * kTuning.PlateRadius * 0.7f)->node();
+  tips->SetActive(false);
+
+  auto* mg = root->AddComponent<FoodieGameMg>();
+  mg->BaseRt = root;
+  mg->GardeText = scores.red;
+  mg->GardeEnemyText = scores.blue;
+  mg->audioSource = root->AddComponent<eng::AudioSource>();
+  for (auto name : {EFoodieSoundName::foodie_sound_shoot, EFoodieSoundName::foodie_sound_fun,
+                    EFoodieSoundName::foodie_sound_sad, EFoodieSoundName::foodie_sound_bomb})
+    mg->audioClipsMap[name] = res.LoadClip(ClipPath(name));
+  mg->mFoodieFoodMg = plate;
+  mg->tipsNull = tips;
+  return root;
+}
+}  // namespace
+
+void RegisterFoodieGame(eng::Resources& r) {
+  RegisterPictures(r);
+  RegisterClips(r);
+  r.RegisterTemplate(kBoomPrefab, BuildBoom);
+  r.RegisterTemplate(kPrefab, Build);
+}
+
+}  // namespace FoodieGame

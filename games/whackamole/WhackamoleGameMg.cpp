@@ -1,0 +1,68 @@
+#include "games/whackamole/WhackamoleGameMg.h"
+
+#include <string_view>
+
+#include "catalog/ConfigData.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Image.h"
+#include "games/whackamole/TriggerAniMg.h"
+#include "games/whackamole/WhackamoleTuning.h"
+#include "util/Palette.h"
+
+namespace WhackamoleGame {
+
+eng::Ref<WhackamoleGameMg> WhackamoleGameMg::Instance;
+
+void WhackamoleGameMg::InitData() { Instance = this; }
+
+void WhackamoleGameMg::OnGarde(bool isRedWin) {
+  if (HasEnded()) return;
+  OnGardeBase(isRedWin);
+  eng::Trace::Emit("game_event",
+                   {{"game", "WhackamoleGame"}, {"name", "mole_hit"}, {"value", isRedWin ? "red" : "blue"}});
+  if (GardeVal() >= kTuning.WinScore || GardeEnemyVal() >= kTuning.WinScore) GameEnd();
+}
+
+const eng::AudioClip* WhackamoleGameMg::FindClip(EMouseSound name) const {
+  // Clips are registered by path; the last part of the path is the clip's own name.
+  const std::string tail = std::string("/") + SoundName(name);
+  for (const eng::AudioClip* clip : audioClipList)
+    if (clip && std::string_view(clip->name).ends_with(tail)) return clip;
+  return nullptr;
+}
+
+void WhackamoleGameMg::PlaySound(EMouseSound name) {
+  if (!dp::ConfigData::Instance().IsSound || !audioSource) return;
+  const eng::AudioClip* clip = FindClip(name);
+  if (!clip) return;
+  // Moles pop up in bursts: one pop at a time is enough, while every hit is heard.
+  if (name == EMouseSound::show && audioSource->isPlaying()) return;
+  audioSource->PlayOneShot(clip);
+}
+
+eng::Node* WhackamoleGameMg::FreeRipple() {
+  for (auto& ripple : triggerAinList)
+    if (ripple && !ripple->activeSelf()) return ripple.get();
+  eng::Node* made = eng::Engine::Get().resources().Instantiate(triggerAniPrefab, node());
+  if (made) triggerAinList.push_back(made);
+  return made;
+}
+
+void WhackamoleGameMg::OnPointerClick(eng::PointerEventData& data) {
+  eng::Node* ripple = FreeRipple();
+  if (!ripple) return;
+  eng::Node* root = BaseRt ? BaseRt.get() : node();
+  ripple->SetLocalPosition(root->InverseTransformPoint(data.position));
+  auto* anim = ripple->GetComponent<TriggerAniMg>();
+  if (!anim) return;
+  // The ripple takes the colour of the half it lands in, so each player sees their own taps.
+  const bool redHalf = data.position.y < eng::Scene::kCanvasHeight / 2;
+  if (anim->image) anim->image->SetColor(redHalf ? dp::Palette::RedLight : dp::Palette::BlueLight);
+  anim->Init(kTuning.RippleTime, true);
+}
+
+}  // namespace WhackamoleGame
