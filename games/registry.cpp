@@ -1,6 +1,7 @@
 #include "games/Registry.h"
 
 #include "games/answer/Register.h"
+#include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
 #include "games/clap/Register.h"
 #include "games/connection/ConnectionTemplate.h"
@@ -8,6 +9,11 @@
 #include "games/flop/Register.h"
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
+#include "games/knife/Register.h"
+#include "games/pinball/Register.h"
+#include "games/pingpong/Register.h"
+#include "games/skyscraper/Register.h"
+#include "games/tank/Register.h"
 #include "games/whackamole/Register.h"
 
 namespace dp {
@@ -24,6 +30,12 @@ void RegisterGames(eng::Resources& r) {
   RegisterWhackamoleGame(r);
   RegisterFlopGame(r);
   RegisterFoodieGame(r);
+  RegisterSkyscraperGame(r);
+  RegisterKnifeGame(r);
+  RegisterTankGame(r);
+  RegisterBouncyBallGame(r);
+  RegisterPinballGame(r);
+  RegisterPingPongGame(r);
 }
 
 }  // namespace dp

@@ -1,0 +1,7 @@
+#include "games/bouncyball/Register.h"
+
+namespace dp {
+
+void RegisterBouncyBallGame(eng::Resources&) {}
+
+}  // namespace dp

@@ -1,0 +1,7 @@
+#include "games/knife/Register.h"
+
+namespace dp {
+
+void RegisterKnifeGame(eng::Resources&) {}
+
+}  // namespace dp

@@ -1,0 +1,7 @@
+#include "games/pinball/Register.h"
+
+namespace dp {
+
+void RegisterPinballGame(eng::Resources&) {}
+
+}  // namespace dp

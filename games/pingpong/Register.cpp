@@ -1,0 +1,7 @@
+#include "games/pingpong/Register.h"
+
+namespace dp {
+
+void RegisterPingPongGame(eng::Resources&) {}
+
+}  // namespace dp

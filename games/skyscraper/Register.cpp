@@ -1,0 +1,7 @@
+#include "games/skyscraper/Register.h"
+
+namespace dp {
+
+void RegisterSkyscraperGame(eng::Resources&) {}
+
+}  // namespace dp
