@@ -75,4 +75,20 @@ TEST(HomeFlow, EscapeClosesTheTopDialogAndLeavesAGame) {
   EXPECT_TRUE(run.First("game_end").is_null());
 }
 
+TEST(HomeFlow, TournamentBackContinueLeaveAndAFreshDraw) {
+  // Two players: the next-game dialog, back and stay returns to it; then into the slot's game,
+  // out through the exit control, and a second tournament opens its start dialog again.
+  std::string script =
+      "0 wait dialog_open:GameHome\n+1.5 tap @matchGo\n0 wait dialog_open:PkHome\n"
+      "+0.8 tap @BtnUserGo\n0 wait dialog_open:PkGameInfo\n+0.8 tap @BtnBack\n0 wait dialog_open:PkExit\n"
+      "+0.8 tap @BtnConTinue\n0 wait dialog_close:PkExit\n+0.8 tap @BtnNext\n0 wait game_load\n0 wait play_start\n"
+      "+0.5 tap @ExitGo\n0 wait dialog_open:GameHome\n"
+      "+1.5 tap @matchGo\n+1 wait dialog_open:PkHome\n";
+  auto run = RunGame({"--max-seconds", "25"}, script);
+  EXPECT_EQ(run.All("dialog_open", "PkGameInfo").size(), 1u);
+  EXPECT_EQ(run.All("dialog_open", "PkHome").size(), 2u);
+  EXPECT_EQ(run.All("game_load").size(), 1u);
+  EXPECT_FALSE(run.First("analytics", "Enter_Tournament").is_null());
+}
+
 }  // namespace
