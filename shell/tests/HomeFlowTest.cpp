@@ -91,4 +91,21 @@ TEST(HomeFlow, TournamentBackContinueLeaveAndAFreshDraw) {
   EXPECT_FALSE(run.First("analytics", "Enter_Tournament").is_null());
 }
 
+TEST(HomeFlow, AnalyticsOfAFirstAndASecondStart) {
+  // The same store over two runs: only the first run is a first-time player's.
+  testing_support::ScratchDir dir;
+  const std::string prefs = dir.Write("prefs.json", "{\"Game_AdsEnabled\": 0}");
+  const std::string script = std::string(kToGameInfo) + "+0.8 tap @BtnPkUserGo\n";
+  auto names = [](const testing_support::GameRun& run) {
+    std::vector<std::string> out;
+    for (auto& a : run.All("analytics")) out.push_back(a["name"]);
+    return out;
+  };
+  const std::vector<std::string> first = names(RunGame({"--exit-on", "play_start", "--max-seconds", "20"}, script, prefs));
+  EXPECT_EQ(first, (std::vector<std::string>{"Enter_Menu", "Enter_Game", "Enter_ConnectionGame", "Enter_Game_ad",
+                                             "GameMode_User"}));
+  const std::vector<std::string> second = names(RunGame({"--exit-on", "play_start", "--max-seconds", "20"}, script, prefs));
+  EXPECT_EQ(second, (std::vector<std::string>{"Enter_Menu", "Enter_ConnectionGame", "GameMode_User"}));
+}
+
 }  // namespace

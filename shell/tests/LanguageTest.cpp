@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "lang/ELanguageType.h"
 #include "tests/fixtures/RunGame.h"
 
@@ -36,6 +39,40 @@ TEST(LanguageDialog, EveryLanguageCanBePickedAndIsStored) {
                          "0 wait dialog_open:GameHome\n" + PickLanguage("English"), prefs);
     EXPECT_EQ(again.First("language")["name"], name);
     EXPECT_EQ(again.All("language").back()["name"], "English");
+  }
+}
+
+// A copy of the data folder with one file broken, so a test can see the start-up live with it.
+std::string BrokenData(const ScratchDir& dir, const std::string& file, const std::string& content) {
+  namespace fs = std::filesystem;
+  const std::string root = dir.File("data");
+  fs::copy(DP_SOURCE_DATA, root, fs::copy_options::recursive);
+  if (content.empty()) fs::remove(root + "/" + file);
+  else std::ofstream(root + "/" + file) << content;
+  return root;
+}
+
+TEST(BrokenData, ACorruptCatalogLeavesTheListEmptyAndNothingCrashes) {
+  ScratchDir dir;
+  const std::string data = BrokenData(dir, "gameInfo_English.json", "{\"GameInfo\": [ {\"Name\": ");
+  auto run = RunGame({"--data", data, "--max-seconds", "4", "--lang", "English"},
+                     "0 wait dialog_open:GameHome\n+1.5 tap @ConnectionGame\n");
+  EXPECT_EQ(run.exitCode, 3);
+  EXPECT_FALSE(run.First("dialog_open", "GameHome").is_null());
+  EXPECT_TRUE(run.First("dialog_open", "GameInfo").is_null());
+  bool logged = false;
+  for (auto& l : run.All("log")) logged |= l.value("msg", "").find("catalog") != std::string::npos;
+  EXPECT_TRUE(logged) << "the failed read is not logged";
+}
+
+TEST(BrokenData, WithoutALanguageFileTheHomeScreenStillOpensAndPlays) {
+  // The screens keep their built-in texts; the catalog is read all the same.
+  for (const std::string content : {"", "not json at all"}) {
+    ScratchDir dir;
+    const std::string data = BrokenData(dir, "Language/LanguageData_English.json", content);
+    auto run = RunGame({"--data", data, "--max-seconds", "6", "--lang", "English", "--exit-on", "dialog_open:GameInfo"},
+                       "0 wait dialog_open:GameHome\n+1.5 tap @ConnectionGame\n");
+    EXPECT_EQ(run.exitCode, 0) << "content '" << content << "'";
   }
 }
 
