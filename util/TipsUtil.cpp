@@ -45,23 +45,15 @@ eng::Node* BuildFrame(eng::Node* parent) {
 
 void InfoTipsFrameScale::Start() {
   if (btnClose)
-    if (auto* b = btnClose->GetComponent<eng::Button>()) b->onClick.Add([this] { if (shown_) StartScale(); });
+    if (auto* b = btnClose->GetComponent<eng::Button>()) b->onClick.Add([this] { if (_IsScaleMark) StartScale(); });
 }
 
 void InfoTipsFrameScale::StartScale() {
-  if (!target) {
-    eng::Log::Error("a tip has no card to pop");
-    return;
-  }
-  target->SetActive(true);
-  eng::tween::Kill(target.get());
-  if (shown_) {
-    shown_ = false;
-    eng::Ref<eng::Node> card = target;
-    eng::tween::Scale(target.get(), 0.f, scaleMenuSpeed)->OnComplete([card] { if (card) card->SetActive(false); });
-  } else {
-    shown_ = true;
-    eng::tween::Scale(target.get(), 1.f, scaleMenuSpeed);
+  if (target) target->SetActive(true);
+  switch (_ScaleType) {
+    case ScaleType::UpAndDown: UpAndDown(); break;
+    case ScaleType::LeftAndRight: leftAndRight(); break;
+    default: ScaleMenu(); break;
   }
 }
 
@@ -75,7 +67,7 @@ void InfoTipsFrameScale::DisplayTipsFrameTextContent(const std::string& contents
 
 eng::Routine InfoTipsFrameScale::HideLater(float seconds) {
   co_await eng::WaitSeconds{seconds};
-  if (shown_) StartScale();
+  if (_IsScaleMark) StartScale();
   eng::Ref<eng::Node> self = node();
   eng::tween::DelayedCall(self.get(), kDestroyAfterHide, [self] { if (self) self->Destroy(); });
 }

@@ -5,6 +5,7 @@
 #include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
+#include "util/ScalePopUp.h"
 
 namespace eng {
 class Node;
@@ -16,23 +17,21 @@ namespace dp {
 
 /// The tip pop-up: a card with a title and a message that scales in, and scales out again
 /// after its show time or when its close button is tapped.
-class InfoTipsFrameScale : public eng::Component {
+class InfoTipsFrameScale : public Global_baseScalePopUp {
  public:
-  eng::Ref<eng::Node> target;  ///< the card that pops
+  ScaleType _ScaleType = ScaleType::Scale;
   eng::Ref<eng::Node> btnClose;
   eng::Ref<eng::Text> text_TipsTitle;
   eng::Ref<eng::Text> text_TipsContent;
-  float scaleMenuSpeed = 0.05f;
 
   void DisplayTipsFrameTextContent(const std::string& contents, const std::string& title, float time);
+  /// Toggles the tip the way its type says.
   void StartScale();
-  bool IsShown() const { return shown_; }
 
   void Start() override;
 
  private:
   eng::Routine HideLater(float seconds);
-  bool shown_ = false;
 };
 
 class TipsUtil : public PureSingleton<TipsUtil> {
