@@ -34,7 +34,8 @@ struct Tuning {
   float titleFontSize = 150;
   float resultItemWidth = 310, resultItemHeight = 230, resultItemGap = 35;
   float resultFontSize = 110;
-  float scoreDistance = 1010;  ///< score badges from the centre line, clear of the answers
+  /// Score badges from the centre line: clear of the answers even as they drop away.
+  float scoreDistance = 1100;
 };
 inline constexpr Tuning kTuning;
 

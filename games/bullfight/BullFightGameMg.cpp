@@ -107,7 +107,10 @@ void BullFightGameMg::onAiClick() {
   if (!IsAi) return;
   beAiClickTime += eng::Engine::Get().time().deltaTime();
   if (beAiClickTime < aiClickTime) return;
-  beAiClickTime = 0;
+  // Carry the part of the frame past the tap over to the next interval: starting again from
+  // zero would lose up to a frame per tap and slow the hard computer from 8 to 7.5 taps a
+  // second at 60 frames a second.
+  beAiClickTime -= aiClickTime;
   onBlueClick();
 }
 

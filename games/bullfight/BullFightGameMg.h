@@ -63,7 +63,6 @@ class BullFightGameMg : public eng::Component, public dp::IScoreBoard {
   /// A bout has ended: the next one, or the end of the game after a side's second win.
   void GameEnd(bool isRedWin);
   void RefreshGame();
-  bool HasEnded() const { return ended_; }
 
   eng::Text* RedScoreText() const override;
   eng::Text* BlueScoreText() const override;

@@ -8,9 +8,6 @@
 
 namespace BullFightGame::BullMotion {
 namespace {
-constexpr float kIdleTime = 1.6f;
-constexpr float kPushTime = 0.36f;
-
 void Place(eng::Node* bull, const char* part, eng::Vec2 at, float rotation = 0, eng::Vec2 scale = {1, 1}) {
   if (eng::Node* n = bull->Find(part)) {
     n->SetLocalPosition(at);
@@ -20,7 +17,7 @@ void Place(eng::Node* bull, const char* part, eng::Vec2 at, float rotation = 0, 
 }
 
 void Idle(eng::Node* bull, float t) {
-  const float phase = 2 * eng::kPi * t / kIdleTime;
+  const float phase = 2 * eng::kPi * t / kTuning.idleCycle;
   const float breath = 0.5f + 0.5f * std::sin(phase);
   Place(bull, "Body", {0, 0}, 0, {1 + 0.025f * breath, 1 - 0.01f * breath});
   Place(bull, "Tail", TailRest(), 14 * std::sin(phase));
@@ -28,7 +25,7 @@ void Idle(eng::Node* bull, float t) {
 }
 
 void Push(eng::Node* bull, float t) {
-  const float phase = 2 * eng::kPi * t / kPushTime;
+  const float phase = 2 * eng::kPi * t / kTuning.pushCycle;
   const float stride = kTuning.hoofSize * 0.35f;
   // Diagonal pairs step together, as a trotting animal's do.
   for (int i = 0; i < 4; ++i) {
@@ -50,8 +47,8 @@ eng::Vec2 HoofRest(int i) {
 eng::Vec2 TailRest() { return {0, -kTuning.bullLength * 0.34f}; }
 
 void AddStates(eng::Animator& animator, const std::string& idle, const std::string& push) {
-  animator.AddState({idle, kIdleTime, true, Idle, {}});
-  animator.AddState({push, kPushTime, true, Push, {}});
+  animator.AddState({idle, kTuning.idleCycle, true, Idle, {}});
+  animator.AddState({push, kTuning.pushCycle, true, Push, {}});
 }
 
 }  // namespace BullFightGame::BullMotion

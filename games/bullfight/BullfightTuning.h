@@ -26,6 +26,8 @@ struct Tuning {
   float bullLength = 440;
   float bullOffset = 232;        ///< a bull's centre from the pair's centre
   float hoofSize = 72;
+  float idleCycle = 1.6f;        ///< one breath of a resting bull
+  float pushCycle = 0.36f;       ///< one stride of a pushing bull
   float flashSize = 180;
   float rippleSize = 260;
   int ripplePool = 8;

@@ -41,6 +41,8 @@ struct Tuning {
   float hideOut = 0.25f;    ///< the dodge out, linear
   float hideBack = 0.5f;    ///< the dodge back, InSine
   float outTargetX = 260;   ///< a hand this far from the centre line is out of the slap's way
+  float markPop = 0.25f;     ///< the slap mark springs up from markPopFrom to full size
+  float markPopFrom = 0.4f;
 
   // The computer (blue), indexed by difficulty: easy, normal, hard.
   int defenceChance[3] = {56, 71, 86};  ///< a defence succeeds when a draw of 0..99 is below

@@ -7,14 +7,12 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "games/clap/ClapHand.h"
+#include "games/clap/ClapHandsTuning.h"
 #include "games/clap/HandAI.h"
 #include "util/PlayerKeys.h"
 
 namespace ClapHandsGame {
 namespace {
-constexpr float kMarkPop = 0.25f;  // seconds the slap mark takes to spring up
-constexpr float kMarkPopFrom = 0.4f;
-
 const char* Side(bool isRed) { return isRed ? "red" : "blue"; }
 
 void GameEvent(const char* name, const char* value) {
@@ -175,8 +173,8 @@ void GameController::ShowMark(eng::Node* mark) {
   if (!mark) return;
   mark->SetActive(true);
   eng::tween::Kill(mark);
-  mark->SetLocalScale(kMarkPopFrom);
-  eng::tween::Scale(mark, 1, kMarkPop)->SetEase(eng::Ease::OutBack);
+  mark->SetLocalScale(kTuning.markPopFrom);
+  eng::tween::Scale(mark, 1, kTuning.markPop)->SetEase(eng::Ease::OutBack);
 }
 
 void GameController::PlayClip(const eng::AudioClip* clip) {

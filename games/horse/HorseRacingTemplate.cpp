@@ -26,10 +26,6 @@ namespace HorseRacing {
 namespace {
 constexpr const char* kTemplate = "GamePrefabs/HorseRacingGame";
 constexpr const char* kPopupTemplate = "Prefabs/HorseRacingGame/SoureText";
-constexpr float kScoreBadgeDistance = 960;
-constexpr float kPopupStart = 130;  // from the track's centre towards each side
-constexpr float kGallopPeriod = 0.3f;
-constexpr float kSparkleSeconds = 0.6f;
 
 eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 size) {
   eng::Node* n = eng::Node::Create(name, parent);
@@ -42,8 +38,9 @@ eng::Image* Picture(eng::Node* parent, const std::string& name, const char* pict
 
 // The horse's body: a gallop that bobs and sways, and a rear that shakes it when it stops.
 void AddHorseStates(eng::Animator* anim, const std::string& colour, eng::Vec2 lane) {
-  anim->AddState({"horse_run_" + colour, kGallopPeriod, true, [lane](eng::Node* n, float s) {
-                    const float phase = 2 * eng::kPi * s / kGallopPeriod;
+  const float stride = kTuning.gallopPeriod;
+  anim->AddState({"horse_run_" + colour, stride, true, [lane, stride](eng::Node* n, float s) {
+                    const float phase = 2 * eng::kPi * s / stride;
                     n->SetLocalScale({1 - 0.03f * std::sin(phase), 1 + 0.05f * std::sin(phase)});
                     n->SetLocalRotation(3 * std::sin(phase));
                     n->SetLocalPosition(lane + eng::Vec2{0, 5 * std::sin(phase)});
@@ -60,8 +57,9 @@ void AddHorseStates(eng::Animator* anim, const std::string& colour, eng::Vec2 la
 }
 
 void AddSparkleState(eng::Animator* anim) {
-  anim->AddState({"horse_score", kSparkleSeconds, false, [](eng::Node* n, float s) {
-                    const float u = std::min(1.f, s / kSparkleSeconds);
+  const float burst = kTuning.sparkleSeconds;
+  anim->AddState({"horse_score", burst, false, [burst](eng::Node* n, float s) {
+                    const float u = std::min(1.f, s / burst);
                     n->SetLocalScale(0.3f + 1.2f * (1 - (1 - u) * (1 - u)));
                     n->SetLocalRotation(120 * u);
                     if (auto* img = n->GetComponent<eng::Image>()) img->SetAlpha(1 - u);
@@ -133,7 +131,7 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* root = eng::Node::Create("HorseRacingGame", parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
-  auto scores = dp::GameChrome::ScoreBadges(root, kScoreBadgeDistance, twoPlayers);
+  auto scores = dp::GameChrome::ScoreBadges(root, kTuning.scoreBadgeDistance, twoPlayers);
 
   eng::Node* box = eng::Node::Create("RunwayBox", root);
   box->SetSize({RunwayPictureWidth(), RunwayPictureHeight()});
@@ -142,9 +140,9 @@ eng::Node* Build(eng::Node* parent) {
   auto* traget = zone->AddComponent<TragetShowMg>();
   eng::Text* clock = BuildClock(box);
   eng::Node* redRt = eng::Node::Create("RedRt", box);
-  redRt->SetLocalPosition({0, -kPopupStart});
+  redRt->SetLocalPosition({0, -kTuning.popupStart});
   eng::Node* blueRt = eng::Node::Create("BlueRt", box);
-  blueRt->SetLocalPosition({0, kPopupStart});
+  blueRt->SetLocalPosition({0, kTuning.popupStart});
 
   auto* gallop = root->AddComponent<eng::AudioSource>();
   gallop->clip = res.LoadClip(kClipGallop);

@@ -36,15 +36,19 @@ struct HorseTuning {
   float runStep = 1.f / 60;
   float runStepSlack = 1.f / 240;
 
-  // Score pop-up.
+  // Score pop-up: it starts this far from the track's centre towards its side.
+  float popupStart = 130;
   float popupMove = 280;
   float popupSeconds = 0.5f;
+  float sparkleSeconds = 0.6f;  ///< the score sparkle's burst
 
   // Look.
   float trackWidth = 170;  ///< the sand band, centred on the points
   float laneOffset = 42;   ///< red runs inside the points, blue outside
   float horseLength = 190;
   float horseWidth = 104;
+  float gallopPeriod = 0.3f;  ///< one stride of the running animation
+  float scoreBadgeDistance = 960;
 };
 
 inline constexpr HorseTuning kTuning;

@@ -8,6 +8,9 @@
 #include "util/Palette.h"
 
 namespace HorseRacing {
+namespace {
+constexpr float kSeamOverlap = 2;  // canvas units a straight piece reaches into the next one
+}  // namespace
 
 void TragetShowMg::Show(ZoneRange range) {
   range_ = range;
@@ -21,12 +24,13 @@ void TragetShowMg::ShowAll() {
 
 void TragetShowMg::OnDraw(eng::DrawList& list) {
   const int segments = whole_ ? runway.count() : runway.Wrap(range_.last - range_.first);
-  // A slow pulse draws the eye to the zone without hiding the horses under it.
+  // A slow pulse between two golds draws the eye to the zone. The band stays opaque, so the
+  // pieces it is made of can overlap where a straight meets an arc without a visible seam.
   const float pulse = 0.5f + 0.5f * std::sin(float(eng::Engine::Get().time().time()) * 6.f);
   const eng::Color gold = dp::Palette::Gold;
-  DrawBand(list, range_.first, segments, 0, width, gold.WithAlpha(0.72f + 0.2f * pulse));
+  DrawBand(list, range_.first, segments, 0, width, eng::Color::Lerp(gold, eng::Color::White(), 0.12f * pulse));
   const float rim = 12;
-  const eng::Color edge(1, 1, 1, 0.75f + 0.25f * pulse);
+  const eng::Color edge = eng::Color::Lerp(gold, eng::Color::White(), 0.7f + 0.3f * pulse);
   DrawBand(list, range_.first, segments, width / 2 - rim / 2, rim, edge);
   DrawBand(list, range_.first, segments, -(width / 2 - rim / 2), rim, edge);
   if (whole_) return;
@@ -51,8 +55,11 @@ void TragetShowMg::DrawBand(eng::DrawList& list, int first, int segments, float 
 void TragetShowMg::DrawRun(eng::DrawList& list, Runway::Piece piece, int from, int to, float inset, float thickness,
                            eng::Color c) const {
   if (piece == Runway::Piece::Straight) {
-    list.Line(runway.Point(from) + runway.Inward(from) * inset, runway.Point(to) + runway.Inward(to) * inset,
-              thickness, c, false);
+    // Reaching a little past both ends closes the anti-aliased gap to the next piece.
+    const eng::Vec2 a = runway.Point(from) + runway.Inward(from) * inset;
+    const eng::Vec2 b = runway.Point(to) + runway.Inward(to) * inset;
+    const eng::Vec2 overlap = (b - a).Normalized() * kSeamOverlap;
+    list.Line(a - overlap, b + overlap, thickness, c, false);
     return;
   }
   // Both arcs are run clockwise, so the angle falls from the first point to the last.

@@ -22,8 +22,6 @@ class TragetShowMg : public eng::Component {
   void Show(ZoneRange range);
   /// Highlights the whole lap (before the first zone is chosen).
   void ShowAll();
-  bool ShowsAll() const { return whole_; }
-  ZoneRange range() const { return range_; }
 
   void OnDraw(eng::DrawList& list) override;
 

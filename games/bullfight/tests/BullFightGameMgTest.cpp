@@ -79,5 +79,18 @@ TEST_F(BullFightTest, BoutEndsOnceWhenManyPressesLandInOneFrame) {
   EXPECT_FLOAT_EQ(Rope(), 0);
 }
 
+// The computer presses before the frame's taps are read: when its press decides the bout, a
+// red press of the same frame must not move the pair of the next bout.
+TEST_F(BullFightTest, PressInTheFrameTheComputerWinsCountsForNoBout) {
+  mg->IsAi = true;
+  mg->GameBoxRt->SetAnchoredPosition({0, -390});
+  mg->beAiClickTime = mg->aiClickTime;
+  engine.input().QueueTouch(300, eng::TouchPhase::Began, {500, 300});
+  Frames(1);
+  EXPECT_EQ(mg->GardeEnemyVal, 1);
+  EXPECT_EQ(mg->GardeVal, 0);
+  EXPECT_FLOAT_EQ(Rope(), 0);
+}
+
 }  // namespace
 }  // namespace BullFightGame

@@ -126,11 +126,29 @@ TEST(BullfightGame, ComputerTapsAtItsDifficultysRate) {
     ASSERT_EQ(run.exitCode, 0) << c.level;
     auto bout = run.First("game_event", "bout_won");
     EXPECT_EQ(bout["value"], "blue") << c.level;
-    // The computer's clock advances by whole frames, so each of its 27 presses may come up
-    // to a frame late.
+    // The computer keeps its pace over whole frames: only its 27th press may come up to a
+    // frame late, not each of them.
     double took = bout["t"].get<double>() - run.First("play_start")["t"].get<double>();
     EXPECT_GE(took, 27 * c.interval - 2 * kFrame) << c.level;
-    EXPECT_LE(took, 27 * (c.interval + kFrame) + 2 * kFrame) << c.level;
+    EXPECT_LE(took, 27 * c.interval + 2 * kFrame) << c.level;
+  }
+}
+
+// The hard computer presses eight times a second: red gains ground only by pressing faster,
+// and loses it, slowly, at seven and a half.
+TEST(BullfightGame, RedMustOutpaceTheHardComputer) {
+  struct Case {
+    double gap;  // seconds between red's presses
+    const char* winner;
+  };
+  for (Case c : {Case{0.1, "red"}, Case{8 * kFrame, "blue"}}) {
+    std::string script = "0 wait play_start\n";
+    for (int i = 0; i < 700; ++i) script += "+" + Num(c.gap) + " tap " + kRedPoint + "\n";
+    auto run = RunGame({"--game", "BullfightGame", "--vs", "ai", "--difficulty", "hard", "--max-seconds", "120",
+                        "--exit-on", "game_event:bout_won"},
+                       script);
+    ASSERT_EQ(run.exitCode, 0) << c.gap;
+    EXPECT_EQ(run.First("game_event", "bout_won")["value"], c.winner) << c.gap;
   }
 }
 
