@@ -118,9 +118,11 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
   boxNode->Stretch();
   eng::Node* box2d = eng::Node::Create("Box2DGo", boxNode);
   box2d->Stretch();
-  eng::Node* exit = ExitButton(canvas);
   eng::Node* dialogs = eng::Node::Create("UIMg", canvas);
   dialogs->Stretch();
+  // Above the dialogs, so the exit control also answers during the countdown; it is shown
+  // only while a minigame is loaded, when no other dialog is up.
+  eng::Node* exit = ExitButton(canvas);
 
   auto* host = boxNode->AddComponent<GameBoxMg>();
   host->Box2DGo = box2d;

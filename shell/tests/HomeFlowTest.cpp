@@ -108,4 +108,12 @@ TEST(HomeFlow, AnalyticsOfAFirstAndASecondStart) {
   EXPECT_EQ(second, (std::vector<std::string>{"Enter_Menu", "Enter_ConnectionGame", "GameMode_User"}));
 }
 
+TEST(HomeFlow, ExitDuringTheCountdownRemovesTheGameAndNothingStarts) {
+  auto run = RunGame({"--game", "ConnectionGame", "--vs", "human", "--max-seconds", "5"},
+                     "0 wait dialog_open:GameStartAni\n+0.5 tap @ExitGo\n");
+  EXPECT_FALSE(run.First("analytics", "Exit_ConnectionGame").is_null());
+  EXPECT_FALSE(run.First("dialog_open", "GameHome").is_null());
+  EXPECT_TRUE(run.First("play_start").is_null());
+}
+
 }  // namespace
