@@ -10,20 +10,20 @@ struct BouncyBallTuning {
 
   // The ball. Its direction is never normalised: the vertical part is always 1, the sideways
   // part a serve's s, so `volecity` is the speed across the field.
-  float ballVolecity = 900;
+  float ballVolecity = 620;
   float ballRadius = 36;
   float serveMinSide = 0.6f;  ///< s of a serve is a random float in [serveMinSide, serveMaxSide]
   float serveMaxSide = 0.85f;
   int serveDownMax = 50;      ///< a roll of 0 ... 99 at most this serves towards red
 
   // The paddles (flying saucers).
-  float ufoVolecity = 700;
+  float ufoVolecity = 500;
   float ufoTrackY = 790;        ///< red's track at -ufoTrackY, blue's at +ufoTrackY
   float ufoHitWidth = 240;      ///< the part of the saucer that turns the ball
   float ufoHitHeight = 84;
   /// The saucer's centre stays within ±ufoClampX: a few units into the side rails, so touching
   /// the end of the track (which stops it) always comes first.
-  float ufoClampX = 420;
+  float ufoClampX = 356;
 
   // The computer.
   float lineSizeOfHalfWidth = 0.64f;  ///< LineSize as a share of half the screen's width
@@ -32,7 +32,7 @@ struct BouncyBallTuning {
   float aiBallContactBlock = 10;  ///< a ball contact pushes the next reversal this far out
 
   // The field.
-  float railInnerX = 534;      ///< inner edge of the two side rails
+  float railInnerX = 470;      ///< inner edge of the two side rails
   float railThickness = 300;   ///< the rails' colliders reach well past the screen's edge
   float goalLineY = 960;       ///< a ball whose edge crosses ±goalLineY is in a goal
   float goalDepth = 600;
