@@ -1,7 +1,9 @@
 #include "games/skyscraper/Register.h"
 
+#include "games/skyscraper/SkyscraperTemplate.h"
+
 namespace dp {
 
-void RegisterSkyscraperGame(eng::Resources&) {}
+void RegisterSkyscraperGame(eng::Resources& r) { SkyscraperGame::RegisterSkyscraper(r); }
 
 }  // namespace dp
