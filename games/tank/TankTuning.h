@@ -52,7 +52,7 @@ struct Tuning {
   // Layout: the arena sits between the two sides' sticks, clear of the exit control at the
   // left edge of the centre line and of the score badges.
   eng::Vec2 arenaSize{840, 1400};
-  float wallThickness = 44;
+  float wallThickness = 60;  ///< thicker than a barrel reaches past a hull pressed to it
   eng::Vec2 tankSize{112, 124};
   eng::Vec2 tankColliderSize{100, 116};
   eng::Vec2 barrelSize{26, 96};      ///< from the turret centre forward
@@ -63,6 +63,7 @@ struct Tuning {
   float bulletRadius = 16;           ///< wide enough that two shells meeting head-on never pass
   eng::Vec2 footPrintSize{96, 26};
   float triggerAniSize = 130;
+  float muzzleFlashSize = 54;
   std::array<StoneSpot, 7> stones{{
       {{0, 0}, {130, 130}, true},
       {{-265, -250}, {118, 118}, true},
@@ -74,9 +75,9 @@ struct Tuning {
   }};
 
   // Sticks, in the screen's units from its centre; blue's mirror red's across the centre.
-  eng::Vec2 moveStickAt{-330, -975};
-  eng::Vec2 pathStickAt{330, -975};
-  eng::Vec2 stickZone{420, 470};
+  eng::Vec2 moveStickAt{-350, -975};
+  eng::Vec2 pathStickAt{350, -975};
+  eng::Vec2 stickZone{380, 470};
   float stickRadius = 118;
   float stickKnobRadius = 54;
   float stickPlateSize = 300;

@@ -1,0 +1,111 @@
+#include "games/tank/TankGameMg.h"
+
+#include <limits>
+#include <string_view>
+
+#include "core/GameMg.h"
+#include "engine/Engine.h"
+#include "engine/base/Trace.h"
+#include "engine/scene/Node.h"
+#include "engine/tween/Tween.h"
+#include "games/tank/FootPrintMg.h"
+#include "games/tank/TankBulletMg.h"
+#include "games/tank/TankTuning.h"
+#include "games/tank/TriggerAniMg.h"
+
+namespace TankGame {
+
+eng::Ref<TankGameMg> TankGameMg::Instance;
+
+void TankGameMg::InitData() { Instance = this; }
+
+eng::Node* TankGameMg::Arena() { return Instance ? Instance->gameBoxRt.get() : nullptr; }
+
+eng::Vec2 TankGameMg::ArenaPointOf(const eng::Node* n) {
+  eng::Node* arena = Arena();
+  return arena ? arena->InverseTransformPoint(n->position()) : n->localPosition();
+}
+
+void TankGameMg::InitView() {
+  if (shakeBoxRt) shakeRest_ = shakeBoxRt->anchoredPosition();
+}
+
+void TankGameMg::GameStart() {
+  SetScore(kTuning.startArmour, true);
+  SetScore(kTuning.startArmour, false);
+}
+
+void TankGameMg::OnGarde(bool isRedHurt) {
+  if (HasEnded() || !dp::GameMg::Instance().IsGameStart()) return;
+  if (isRedHurt) SetRedScore(GardeVal() - 1);
+  else SetEnemyScore(GardeEnemyVal() - 1);
+  eng::Trace::Emit("game_event", {{"game", "TankGame"}, {"name", "hit"}, {"value", isRedHurt ? "red" : "blue"}});
+  Shake();
+  if (GardeVal() <= 0 || GardeEnemyVal() <= 0) GameEnd();
+}
+
+// A hit during a shake starts again from the arena's rest position, so shakes that overlap
+// never leave the arena off its place.
+void TankGameMg::Shake() {
+  eng::Node* box = shakeBoxRt.get();
+  if (!box) return;
+  eng::tween::Kill(box);
+  box->SetAnchoredPosition(shakeRest_);
+  eng::tween::ShakePosition(box, kTuning.shakeTime, kTuning.shakeStrength, kTuning.shakeVibrato,
+                            kTuning.shakeRandomness);
+}
+
+TankBulletMg* TankGameMg::FreeBullet() {
+  for (auto& shell : bulletList)
+    if (shell && !shell->InFlight()) return shell.get();
+  eng::Node* parent = bulletLayer ? bulletLayer.get() : gameBoxRt.get();
+  eng::Node* made = eng::Engine::Get().resources().Instantiate(bulletPrefab, parent);
+  auto* shell = made ? made->GetComponent<TankBulletMg>() : nullptr;
+  if (shell) bulletList.push_back(shell);
+  return shell;
+}
+
+void TankGameMg::AddBullet(bool red, eng::Vec2 point, eng::Vec2 path) {
+  if (TankBulletMg* shell = FreeBullet()) shell->Init(red, point, path);
+}
+
+TankGameMg::NearShell TankGameMg::GetBulletDistMin(eng::Vec2 tankPoint) const {
+  NearShell near;
+  near.distance = std::numeric_limits<float>::max();
+  for (const auto& shell : bulletList) {
+    if (!shell || !shell->InFlight() || !shell->isRed) continue;
+    const float d = eng::Vec2::Distance(ArenaPointOf(shell->node()), tankPoint);
+    if (d < near.distance) near = {shell.get(), d, shell->GetPathV2()};
+  }
+  return near.shell ? near : NearShell{};
+}
+
+FootPrintMg* TankGameMg::FreeFootPrint() {
+  for (auto& print : foodProintList)
+    if (print && print->Free()) return print.get();
+  eng::Node* parent = printLayer ? printLayer.get() : gameBoxRt.get();
+  eng::Node* made = eng::Engine::Get().resources().Instantiate(footPrintPrefab, parent);
+  auto* print = made ? made->GetComponent<FootPrintMg>() : nullptr;
+  if (print) foodProintList.push_back(print);
+  return print;
+}
+
+void TankGameMg::AddFootPrint(eng::Vec2 point, float deg) {
+  if (FootPrintMg* print = FreeFootPrint()) print->Init(point, kTuning.footPrintTime, deg);
+}
+
+void TankGameMg::AddTriggerAni(eng::Vec2 point) {
+  eng::Node* parent = effectLayer ? effectLayer.get() : gameBoxRt.get();
+  eng::Node* made = eng::Engine::Get().resources().Instantiate(triggerAniPrefab, parent);
+  if (auto* pop = made ? made->GetComponent<TriggerAniMg>() : nullptr) pop->Init(kTuning.triggerAniTime, point);
+}
+
+const eng::AudioClip* TankGameMg::GetClip(ETankSound name) const {
+  // Clips are registered by path; the last part of the path is the clip's own name.
+  const std::string tail = std::string("/") + SoundName(name);
+  for (const eng::AudioClip* clip : audioClipList)
+    if (clip && std::string_view(clip->name).ends_with(tail)) return clip;
+  return nullptr;
+}
+
+}  // namespace TankGame
