@@ -2,6 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Monkey.h"
+#include "core/GameBoxMg.h"
 #include "core/PureSingleton.h"
 #include "engine/Engine.h"
 #include "shell/GameApp.h"
@@ -14,6 +15,8 @@ struct Pond {
   eng::Engine engine{Options()};
   app::Monkey monkey{5};
   Pond() {
+    // No house ad over the pond: the presses are meant for the counter boxes.
+    engine.store().SetNumber("Game_AdsEnabled", 0);
     dp::GameApp::Install(engine, {"CountFishGame", true, 2});
     // Past start-up, the countdown and the first school's arrival.
     for (int i = 0; i < 600; ++i) Step();
@@ -31,7 +34,16 @@ struct Pond {
 
 void CountFishFrame(benchmark::State& state) {
   Pond p;
-  for (auto _ : state) p.Step();
+  for (auto _ : state) {
+    p.Step();
+    if (auto* host = dp::GameBoxMg::Instance(); host && !host->IsBoxHaveGame()) {
+      // A side won its sixth bout: a fresh pond, off the clock.
+      state.PauseTiming();
+      host->AddGame("CountFishGame");
+      for (int i = 0; i < 600; ++i) p.Step();
+      state.ResumeTiming();
+    }
+  }
 }
 BENCHMARK(CountFishFrame);
 

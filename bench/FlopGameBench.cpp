@@ -16,6 +16,8 @@ struct Table {
   eng::Engine engine{Options()};
   app::Monkey monkey{5};
   explicit Table(bool vsHuman) {
+    // No house ad over the table: the taps are meant for the cards.
+    engine.store().SetNumber("Game_AdsEnabled", 0);
     dp::GameApp::Install(engine, {"FlopGame", vsHuman, 2});
     // Past start-up and the countdown, so red's first turn is on.
     for (int i = 0; i < 240; ++i) engine.Frame(kFrame);

@@ -16,6 +16,8 @@ struct Foodie {
   eng::Engine engine{Options()};
   app::Monkey monkey{3};
   Foodie() {
+    // No house ad over the plate: the taps are meant for the frogs.
+    engine.store().SetNumber("Game_AdsEnabled", 0);
     dp::GameApp::Install(engine, {"FoodieGame", false, 2});
     // Past start-up and the countdown, so the plate is serving.
     for (int i = 0; i < 240; ++i) engine.Frame(kFrame);

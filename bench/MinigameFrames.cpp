@@ -15,28 +15,19 @@ namespace {
 constexpr float kFrame = 1.f / 60;
 constexpr int kPastCountdown = 240;  // frames from start-up to play
 
-struct Minigame {
-  const char* name;
-  bool vsHuman;  ///< two people, else the hard computer plays blue
-  uint64_t monkeySeed;
+constexpr const char* kMinigames[] = {
+    "BullfightGame", "ClapHandsGame", "HorseRacingGame", "AnswerGame",  "CountFishGame",
+    "WhackamoleGame", "FlopGame",     "FoodieGame",      "PingPongGame", "PinballGame",
+    "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame",
 };
-
-// Against the computer where it has one that acts every frame; between two people where the
-// monkey's taps drive both sides.
-constexpr Minigame kMinigames[] = {
-    {"BullfightGame", true, 3},  {"ClapHandsGame", false, 3},  {"HorseRacingGame", true, 5},
-    {"AnswerGame", false, 3},    {"CountFishGame", false, 3},  {"WhackamoleGame", false, 3},
-    {"FlopGame", false, 3},      {"FoodieGame", false, 3},     {"PingPongGame", false, 3},
-    {"PinballGame", false, 3},   {"BouncyBallGame", false, 3}, {"TankGame", false, 3},
-    {"KnifeGame", false, 3},     {"SkyscraperGame", false, 3},
-};
+constexpr uint64_t kMonkeySeed = 3;
 
 struct Run {
   dp::AppContext context;
   eng::Engine engine{Options()};
   app::Monkey monkey;
-  explicit Run(const Minigame& g) : monkey(g.monkeySeed) {
-    dp::GameApp::Install(engine, {g.name, g.vsHuman, 2});
+  Run(const char* game, bool vsHuman) : monkey(kMonkeySeed) {
+    dp::GameApp::Install(engine, {game, vsHuman, 2});
     Frames(kPastCountdown);
   }
   static eng::Engine::Options Options() {
@@ -49,14 +40,15 @@ struct Run {
   }
 };
 
-void MonkeyFrame(benchmark::State& state, const Minigame& g) {
-  Run r(g);
+// Against the hard computer (blue) or between two people, both driven by the monkey's taps.
+void MonkeyFrame(benchmark::State& state, const char* game, bool vsHuman) {
+  Run r(game, vsHuman);
   for (auto _ : state) {
     r.monkey.Feed(r.engine);
     r.engine.Frame(kFrame);
     if (auto* host = dp::GameBoxMg::Instance(); host && !host->IsBoxHaveGame()) {
       state.PauseTiming();
-      host->AddGame(g.name);
+      host->AddGame(game);
       r.Frames(kPastCountdown);
       state.ResumeTiming();
     }
@@ -64,8 +56,10 @@ void MonkeyFrame(benchmark::State& state, const Minigame& g) {
 }
 
 const bool kRegistered = [] {
-  for (const Minigame& g : kMinigames)
-    benchmark::RegisterBenchmark((std::string("MonkeyFrame/") + g.name).c_str(), MonkeyFrame, g);
+  for (const char* game : kMinigames)
+    for (bool vsHuman : {false, true})
+      benchmark::RegisterBenchmark((std::string("MonkeyFrame/") + game + (vsHuman ? "/two_people" : "/computer")).c_str(),
+                                   MonkeyFrame, game, vsHuman);
   return true;
 }();
 

@@ -1,6 +1,6 @@
-// Bouncy ball against the hard computer, headless, under random taps on both halves: the cost
-// of one frame of play (the ball and both saucers in the fixed steps, their trigger contacts,
-// the computer's choices, the trail and the flashes).
+// The knife game against the hard computer, headless, under random taps on both halves: the
+// cost of one frame of play (the stake turning with its knives, knives flying and sticking,
+// bursts playing, the computer's zones sensing).
 #include <benchmark/benchmark.h>
 
 #include "app/Monkey.h"
@@ -12,13 +12,13 @@
 namespace {
 constexpr float kFrame = 1.f / 60;
 
-struct Rally {
+struct KnifeMatch {
   dp::AppContext context;
   eng::Engine engine{Options()};
   app::Monkey monkey{5};
-  Rally() {
-    dp::GameApp::Install(engine, {"BouncyBallGame", false, 2});
-    // Past start-up and the countdown, so the ball is in play.
+  KnifeMatch() {
+    dp::GameApp::Install(engine, {"KnifeGame", false, 2});
+    // Past start-up and the countdown, so knives are flying.
     for (int i = 0; i < 240; ++i) engine.Frame(kFrame);
   }
   static eng::Engine::Options Options() {
@@ -32,19 +32,19 @@ struct Rally {
   }
 };
 
-void BouncyBallFrame(benchmark::State& state) {
-  Rally r;
+void KnifeGameFrame(benchmark::State& state) {
+  KnifeMatch m;
   for (auto _ : state) {
-    r.Frame();
+    m.Frame();
     if (auto* host = dp::GameBoxMg::Instance(); host && !host->IsBoxHaveGame()) {
-      // Someone reached 5: start the next game off the clock.
+      // A side reached 20: start the next match off the clock.
       state.PauseTiming();
-      host->AddGame("BouncyBallGame");
-      for (int i = 0; i < 240; ++i) r.engine.Frame(kFrame);
+      host->AddGame("KnifeGame");
+      for (int i = 0; i < 240; ++i) m.engine.Frame(kFrame);
       state.ResumeTiming();
     }
   }
 }
-BENCHMARK(BouncyBallFrame);
+BENCHMARK(KnifeGameFrame);
 
 }  // namespace

@@ -1,6 +1,5 @@
-// Ping-pong between two people, headless, under random drags and taps on both halves: the
-// cost of one frame of play (rackets following fingers, the ball in flight with its trail,
-// contacts through the physics step).
+// Pinball between two people, headless, under random taps, drags and holds: the cost of one
+// frame of play (a stream of balls in flight, strikes, bursts, the aim lines re-cast).
 #include <benchmark/benchmark.h>
 
 #include "app/Monkey.h"
@@ -12,14 +11,14 @@
 namespace {
 constexpr float kFrame = 1.f / 60;
 
-struct Match {
+struct Bout {
   dp::AppContext context;
   eng::Engine engine{Options()};
   app::Monkey monkey{5};
-  Match() {
-    dp::GameApp::Install(engine, {"PingPongGame", true, 2});
-    // Past start-up and the countdown, so the first serve is laid out.
-    for (int i = 0; i < 240; ++i) engine.Frame(kFrame);
+  Bout() {
+    dp::GameApp::Install(engine, {"PinballGame", true, 2});
+    // Past start-up and the countdown, so the first turn is under way.
+    for (int i = 0; i < 300; ++i) Frame();
   }
   static eng::Engine::Options Options() {
     eng::Engine::Options o;
@@ -32,19 +31,19 @@ struct Match {
   }
 };
 
-void PingPongFrame(benchmark::State& state) {
-  Match m;
+void PinballFrame(benchmark::State& state) {
+  Bout b;
   for (auto _ : state) {
-    m.Frame();
+    b.Frame();
     if (auto* host = dp::GameBoxMg::Instance(); host && !host->IsBoxHaveGame()) {
-      // Someone reached 7: start the next match off the clock.
+      // The bout is over: lay out the next one off the clock.
       state.PauseTiming();
-      host->AddGame("PingPongGame");
-      for (int i = 0; i < 240; ++i) m.engine.Frame(kFrame);
+      host->AddGame("PinballGame");
+      for (int i = 0; i < 300; ++i) b.Frame();
       state.ResumeTiming();
     }
   }
 }
-BENCHMARK(PingPongFrame);
+BENCHMARK(PinballFrame);
 
 }  // namespace
