@@ -1,0 +1,192 @@
+#include "games/knife/KnifeTemplate.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "core/GameMg.h"
+#include "engine/Engine.h"
+#include "engine/anim/Animator.h"
+#include "engine/assets/Resources.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "games/knife/BulletClipMg.h"
+#include "games/knife/KnifeAiTriggerMg.h"
+#include "games/knife/KnifeGameMg.h"
+#include "games/knife/KnifeHitAniMg.h"
+#include "games/knife/KnifeMg.h"
+#include "games/knife/KnifePictures.h"
+#include "games/knife/KnifeSounds.h"
+#include "games/knife/KnifeTuning.h"
+#include "games/knife/StakeBoxMg.h"
+#include "util/GameChrome.h"
+#include "util/Palette.h"
+
+namespace KnifeGame {
+namespace {
+constexpr const char* kPrefab = "GamePrefabs/KnifeGame";
+constexpr const char* kKnifePrefab = "Prefabs/KnifeGame/Knife";
+constexpr const char* kHitAniPrefab = "Prefabs/KnifeGame/HitAni";
+constexpr const char* kFailAniPrefab = "Prefabs/KnifeGame/FailAni";
+
+eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
+  eng::Node* n = eng::Node::Create(name, parent);
+  n->SetSize(size);
+  n->SetAnchoredPosition(at);
+  auto* img = n->AddComponent<eng::Image>();
+  img->SetPicture(picture);
+  img->SetRaycastTarget(false);
+  return img;
+}
+
+// The knife's origin is its point; the picture hangs below it, so it grows from the point.
+eng::Node* BuildKnife(eng::Node* parent) {
+  eng::Node* n = eng::Node::Create("knife", parent);
+  n->SetSize({kTuning.KnifeWidth, kTuning.KnifeWidth});
+  n->AddComponent<eng::Rigidbody>(eng::BodyType::Kinematic);
+  auto* box = n->AddComponent<eng::BoxCollider>(kTuning.HitColliderSize);
+  box->SetOffset(kTuning.HitColliderOffset);
+  box->SetTrigger(true);
+
+  eng::Node* imgNode = eng::Node::Create("KnifeImg", n);
+  imgNode->SetPivot({0.5f, 1});
+  imgNode->SetSize({kTuning.KnifeWidth, kTuning.KnifeLength});
+  imgNode->SetAnchoredPosition({0, 0});
+  auto* img = imgNode->AddComponent<eng::Image>();
+  img->SetPicture(Pictures::KnifeFix);
+  img->SetRaycastTarget(false);
+  img->SetShadow({6, -8}, 10, dp::Palette::Shadow);
+
+  auto* knife = n->AddComponent<KnifeMg>();
+  knife->knifeRt = n;
+  knife->knifeImg = img;
+  knife->sprList = {Pictures::KnifeFix, Pictures::KnifeRed, Pictures::KnifeBlue};
+  knife->speed = kTuning.speed;
+  knife->boxCollider = box;
+  return n;
+}
+
+eng::AnimState EffectState(const char* name, float duration, KnifeHitAniMg::Style style) {
+  return {name, duration, false, [duration, style](eng::Node* n, float s) {
+            if (auto* fx = n->GetComponent<KnifeHitAniMg>()) fx->SetFrame(style, std::min(s / duration, 1.f));
+          },
+          {}};
+}
+
+eng::Node* BuildEffect(eng::Node* parent, const char* name) {
+  eng::Node* n = eng::Node::Create(name, parent);
+  n->SetSize({kTuning.HitAniSize, kTuning.HitAniSize});
+  auto* animator = n->AddComponent<eng::Animator>();
+  animator->AddState(EffectState("hitAni", kTuning.HitAniTime, KnifeHitAniMg::Style::HitRed));
+  animator->AddState(EffectState("hitAniBlue", kTuning.HitAniTime, KnifeHitAniMg::Style::HitBlue));
+  animator->AddState(EffectState("failAni", kTuning.FailAniTime, KnifeHitAniMg::Style::Fail));
+  n->AddComponent<KnifeHitAniMg>()->animator = animator;
+  return n;
+}
+
+eng::Node* BuildHitAni(eng::Node* parent) { return BuildEffect(parent, "HitAni"); }
+eng::Node* BuildFailAni(eng::Node* parent) { return BuildEffect(parent, "FailAni"); }
+
+StakeBoxMg* BuildStake(eng::Node* box) {
+  const float r = kTuning.StakeRadius;
+  Picture(box, "Halo", Pictures::Halo, {0, 0}, {2 * kTuning.HaloRadius, 2 * kTuning.HaloRadius});
+  eng::Node* stake = eng::Node::Create("stake", box);
+  stake->SetSize({2 * r, 2 * r});
+  stake->AddComponent<eng::CircleCollider>(r)->SetTrigger(true);
+  // The face is the stake's last child: stuck knives go in front of it in child order, so the
+  // face covers their points.
+  Picture(stake, "StakeFace", Pictures::Stake, {0, 0}, {2 * r, 2 * r})->SetShadow({0, -18}, 30, dp::Palette::Shadow);
+  auto* mg = stake->AddComponent<StakeBoxMg>();
+  mg->stakeBoxRt = stake;
+  return mg;
+}
+
+BulletClipMg* BuildClip(eng::Node* box, bool red) {
+  // Blue's clip is red's turned half a turn about the stake.
+  eng::Node* n = eng::Node::Create(red ? "RedClip" : "BlueClip", box);
+  if (!red) n->SetLocalRotation(180);
+  auto* clip = n->AddComponent<BulletClipMg>();
+  clip->isRed = red;
+  clip->redSpr = Pictures::IconRed;
+  clip->blueSpr = Pictures::IconBlue;
+  clip->yesSpr = Pictures::IconYes;
+  clip->noSpr = Pictures::IconNo;
+  for (int i = 0; i < kTuning.KnivesPerStage; ++i)
+    clip->tipsKnifeImgList.push_back(Picture(n, "Icon_" + std::to_string(i), red ? Pictures::IconRed : Pictures::IconBlue,
+                                             {kTuning.IconFirstX + float(i) * kTuning.IconPitch, kTuning.IconY},
+                                             kTuning.IconSize));
+  return clip;
+}
+
+// A zone on one side of blue's throwing line (side -1 the screen's left, +1 its right),
+// between the stake's rim and the ready knife's point.
+KnifeAiTriggerMg* BuildZone(eng::Node* box, const char* name, float side) {
+  auto at = [side](float radius, float degrees) {
+    const float a = degrees * eng::kDeg2Rad;
+    return eng::Vec2{side * radius * std::sin(a), radius * std::cos(a)};
+  };
+  eng::Node* n = eng::Node::Create(name, box);
+  auto* zone = n->AddComponent<eng::PolygonCollider>(std::vector<eng::Vec2>{
+      at(kTuning.ZoneInner, kTuning.ZoneFromDeg), at(kTuning.ZoneOuter, kTuning.ZoneFromDeg),
+      at(kTuning.ZoneOuter, kTuning.ZoneToDeg), at(kTuning.ZoneInner, kTuning.ZoneToDeg)});
+  zone->SetTrigger(true);
+  return n->AddComponent<KnifeAiTriggerMg>();
+}
+
+// The badges sit beside the throwing lines, each on its player's right; the icons on the left.
+dp::GameChrome::ScoreTexts PlaceScores(eng::Node* root, bool twoPlayers) {
+  auto texts = dp::GameChrome::ScoreBadges(root, kTuning.ScoreBadgeY, twoPlayers);
+  root->Find("RedScore")->SetAnchoredPosition({kTuning.ScoreBadgeX, -kTuning.ScoreBadgeY});
+  root->Find("BlueScore")->SetAnchoredPosition({-kTuning.ScoreBadgeX, kTuning.ScoreBadgeY});
+  return texts;
+}
+
+eng::Node* Build(eng::Node* parent) {
+  const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
+  auto& res = eng::Engine::Get().resources();
+  eng::Node* root = eng::Node::Create("KnifeGame", parent);
+  root->Stretch();
+  dp::GameChrome::Backdrop(root);
+  eng::Node* box = eng::Node::Create("GameBox", root);
+  box->Stretch();
+  StakeBoxMg* stake = BuildStake(box);
+  BulletClipMg* red = BuildClip(box, true);
+  BulletClipMg* blue = BuildClip(box, false);
+  blue->mKnifeAiTriggerLeft = BuildZone(box, "AiTriggerLeft", -1);
+  blue->mKnifeAiTriggerRigth = BuildZone(box, "AiTriggerRight", 1);
+  auto scores = PlaceScores(root, twoPlayers);
+
+  auto* mg = root->AddComponent<KnifeGameMg>();
+  mg->BaseRt = root;
+  mg->GardeText = scores.red;
+  mg->GardeEnemyText = scores.blue;
+  mg->redBadge = root->Find("RedScore");
+  mg->blueBadge = root->Find("BlueScore");
+  mg->stakeBoxRt = stake->node();
+  mg->mStakeBoxMg = stake;
+  mg->gameBoxRt = box;
+  mg->mBulletClipMgRed = red;
+  mg->mBulletClipMgBlue = blue;
+  mg->knifePrefab = kKnifePrefab;
+  mg->hitAniPrefab = kHitAniPrefab;
+  mg->failAniPrefab = kFailAniPrefab;
+  mg->audioSource = root->AddComponent<eng::AudioSource>();
+  mg->audioClipList = {res.LoadClip(ClipPath(EKnifeSoundName::hit)), res.LoadClip(ClipPath(EKnifeSoundName::trigger))};
+  return root;
+}
+}  // namespace
+
+void RegisterTemplate(eng::Resources& r) {
+  Pictures::Register(r);
+  RegisterClips(r);
+  r.RegisterTemplate(kKnifePrefab, BuildKnife);
+  r.RegisterTemplate(kHitAniPrefab, BuildHitAni);
+  r.RegisterTemplate(kFailAniPrefab, BuildFailAni);
+  r.RegisterTemplate(kPrefab, Build);
+}
+
+}  // namespace KnifeGame
