@@ -13,6 +13,7 @@ struct Match {
   dp::AppContext context;
   eng::Engine engine{Options()};
   Match() {
+    engine.store().SetNumber("Game_AdsEnabled", 0);  // no start-up ad to wait for
     dp::GameApp::Install(engine, {"ConnectionGame", false, 2});
     // Past start-up and the countdown, so the computer is playing.
     for (int i = 0; i < 240; ++i) engine.Frame(kFrame);

@@ -27,6 +27,7 @@ struct Run {
   eng::Engine engine{Options()};
   app::Monkey monkey;
   Run(const char* game, bool vsHuman) : monkey(kMonkeySeed) {
+    engine.store().SetNumber("Game_AdsEnabled", 0);  // no start-up ad to wait for
     dp::GameApp::Install(engine, {game, vsHuman, 2});
     Frames(kPastCountdown);
   }

@@ -56,4 +56,14 @@ TEST(Ads, SwitchedOffNothingShowsAndNothingWaits) {
   for (auto& j : run.All("ad")) EXPECT_NE(j["action"], "shown");
 }
 
+TEST(Ads, AGameStartedDirectlyWaitsForTheStartUpAdToClose) {
+  // Nothing of the game runs under the ad: it loads in the frame the ad is closed.
+  auto run = RunWithStore("{}", {"--game", "WhackamoleGame", "--exit-on", "game_load", "--max-seconds", "8"},
+                          "0 wait scene:GameScene\n+1 tap @BtnAdClose\n");
+  ASSERT_EQ(run.exitCode, 0);
+  auto closed = FirstAd(run, "app_open", "closed");
+  ASSERT_FALSE(closed.is_null());
+  EXPECT_EQ(run.First("game_load")["f"], closed["f"]);
+}
+
 }  // namespace

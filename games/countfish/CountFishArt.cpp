@@ -86,6 +86,33 @@ void DrawPond(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   DrawPad(d, min + size * Vec2{0.13f, 0.8f}, 54, tint);
 }
 
+// The outline of a rounded rectangle, corner by corner from the lower right, for a closed
+// stroke.
+std::vector<Vec2> RoundRectPath(Vec2 min, Vec2 size, float r) {
+  constexpr int kSteps = 10;
+  const Vec2 centres[] = {min + Vec2{size.x - r, r}, min + Vec2{size.x - r, size.y - r}, min + Vec2{r, size.y - r},
+                          min + Vec2{r, r}};
+  std::vector<Vec2> pts;
+  for (int c = 0; c < 4; ++c)
+    for (int i = 0; i <= kSteps; ++i)
+      pts.push_back(centres[c] + Vec2::FromAngle((float(c) - 1 + float(i) / kSteps) * eng::kPi / 2) * r);
+  return pts;
+}
+
+void DrawPondRim(DrawList& d, Vec2 min, Vec2 size, Color tint) {
+  const float rim = 26, radius = 130;
+  d.Polyline(RoundRectPath(min + Vec2{rim / 2, rim / 2}, size - Vec2{rim, rim}, radius - rim / 2), rim, kSand * tint,
+             true);
+  d.Polyline(RoundRectPath(min + Vec2{rim, rim}, size - Vec2{2 * rim, 2 * rim}, radius - rim), 6, kSandDark * tint, true);
+  // The bank: a half-disc of sand reaching into the water, with a wet edge and two pebbles.
+  const Vec2 c = min + Vec2{0, size.y / 2};
+  const float r = size.x * 0.125f;
+  d.Pie(c, r, -eng::kPi / 2, eng::kPi / 2, kSand * tint);
+  d.Arc(c, r, 8, -eng::kPi / 2, eng::kPi / 2, kSandDark * tint);
+  d.Ellipse(c + Vec2{r * 0.7f, r * 0.6f}, {r * 0.12f, r * 0.09f}, Color::Rgb255(150, 160, 160) * tint);
+  d.Ellipse(c + Vec2{r * 0.72f, -r * 0.5f}, {r * 0.09f, r * 0.07f}, Color::Rgb255(150, 160, 160) * tint);
+}
+
 void DrawPlus(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Vec2 c = min + size * 0.5f;
   const float side = std::min(size.x, size.y), arm = side * 0.3f, w = side * 0.16f;
@@ -130,6 +157,7 @@ void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
 
 void Register(eng::Resources& r) {
   r.RegisterPicture(kPond, DrawPond);
+  r.RegisterPicture(kPondRim, DrawPondRim);
   r.RegisterPicture(kFish1, [](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawFish(d, min, size, tint, kClown); });
   r.RegisterPicture(kFish2, [](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawFish(d, min, size, tint, kTang); });
   r.RegisterPicture(kMinus, DrawMinus);

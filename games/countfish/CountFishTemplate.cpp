@@ -144,6 +144,12 @@ eng::Node* BuildGame(eng::Node* parent) {
   water->SetPicture(Art::kPond);
   water->SetRaycastTarget(false);
   pond->AddComponent<eng::RectMask>();
+  // The rim comes after the pond, so the fish swim in and out under it.
+  eng::Node* rim = eng::Node::Create("PondRim", root);
+  rim->SetSize(kLayout.pondSize);
+  auto* rimImg = rim->AddComponent<eng::Image>();
+  rimImg->SetPicture(Art::kPondRim);
+  rimImg->SetRaycastTarget(false);
 
   const eng::AudioClip* tap = res.LoadClip(Sounds::kTap);
   BuildBox(root, true, false, tap);

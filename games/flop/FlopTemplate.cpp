@@ -1,5 +1,6 @@
 #include "games/flop/FlopTemplate.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/flop/FlopCardAniMg.h"
@@ -28,9 +30,7 @@ constexpr const char* kClipFlip = "Sound/FlopGame/flip";
 constexpr const char* kClipSuccess = "Sound/FlopGame/success";
 constexpr const char* kClipRemove = "Sound/FlopGame/remove";
 constexpr const char* kCardTemplate = "Prefabs/FlopGame/Card";
-constexpr float kScoreBadgeDistance = 880;
-constexpr float kBannerHeight = 230;
-constexpr float kTableMargin = 36;
+constexpr float kBannerHeight = 200;  // clear of the score badge, even as it overshoots
 
 void RegisterClips(eng::Resources& r) {
   using W = eng::SynthNote::Wave;
@@ -82,19 +82,52 @@ eng::Node* BuildCard(eng::Node* table) {
   return card;
 }
 
+// The deal's cards as they lie in the table's own space, one card's margin included.
+struct DealBounds {
+  eng::Vec2 min, max;
+  eng::Vec2 Centre() const { return (min + max) * 0.5f; }
+  eng::Vec2 Size() const { return max - min; }
+};
+
+DealBounds Bounds(int cards) {
+  const eng::Vec2 reach = kTuning.CardSize * 0.5f + eng::Vec2{kTuning.TableMargin, kTuning.TableMargin};
+  DealBounds b{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (int i = 0; i < cards; ++i) {
+    const eng::Vec2 p = FlopGameMg::CardPlace(i, cards);
+    b.min = {std::min(b.min.x, p.x - reach.x), std::min(b.min.y, p.y - reach.y)};
+    b.max = {std::max(b.max.x, p.x + reach.x), std::max(b.max.y, p.y + reach.y)};
+  }
+  return b;
+}
+
+// A small deal is shown larger: the table grows until it meets the room between the score
+// badges or the exit control, and never past the largest scale.
+float TableScale(const DealBounds& b) {
+  const eng::Vec2 size = b.Size();
+  return std::min({kTuning.TableScaleMax, 2 * kTuning.TableRoom.x / size.x, 2 * kTuning.TableRoom.y / size.y});
+}
+
 // The cloth under the cards, sized to the rows of the deal.
-void BuildTablePanel(eng::Node* root, int cards) {
-  float top = 0;
-  for (int i = 0; i < cards; ++i) top = std::max(top, std::abs(FlopGameMg::CardPlace(i, cards).y));
+void BuildTablePanel(eng::Node* root, const DealBounds& bounds, float scale) {
   eng::Node* panel = eng::Node::Create("TablePanel", root);
-  panel->SetSize({kTuning.ColumnStep * 4 + kTableMargin * 2, 2 * (top + kTuning.CardSize.y / 2 + kTableMargin)});
-  panel->SetAnchoredPosition({kTuning.ColumnX + kTuning.ColumnStep * 1.5f - 1125.f / 2, 0});
+  panel->SetSize(bounds.Size() * scale);
   auto* img = panel->AddComponent<eng::Image>();
   img->SetRoundRect(48);
   img->SetColor(eng::Color(1, 1, 1, 0.32f));
   img->SetOutline(6, eng::Color(1, 1, 1, 0.7f));
   img->SetShadow({0, -12}, 24, eng::Color(0, 0, 0, 0.12f));
   img->SetRaycastTarget(false);
+}
+
+// The cards keep the deal's positions in the table's space; the table is scaled about its
+// origin and moved so that the deal sits in the middle of the screen.
+eng::Node* BuildCardTable(eng::Node* root, const DealBounds& bounds, float scale) {
+  eng::Node* table = eng::Node::Create("CardTable", root);
+  table->SetAnchors({0, 0.5f}, {0, 0.5f});
+  table->SetSize({0, 0});
+  table->SetAnchoredPosition({eng::Scene::kCanvasWidth / 2 - bounds.Centre().x * scale, -bounds.Centre().y * scale});
+  table->SetLocalScale(scale);
+  return table;
 }
 
 // The computer's banner names it ("Computer"); a person's says it is their turn.
@@ -144,14 +177,12 @@ eng::Node* Build(eng::Node* parent) {
   bgImg->SetPicture(kTablePicture);
   bgImg->SetColor(kTuning.redColor);
   bgImg->SetRaycastTarget(false);
-  BuildTablePanel(root, FlopGameMg::DealSize());
+  const DealBounds bounds = Bounds(FlopGameMg::DealSize());
+  const float scale = TableScale(bounds);
+  BuildTablePanel(root, bounds, scale);
+  eng::Node* table = BuildCardTable(root, bounds, scale);
 
-  eng::Node* table = eng::Node::Create("CardTable", root);
-  table->SetAnchors({0, 0.5f}, {0, 0.5f});
-  table->SetSize({0, 0});
-  table->SetAnchoredPosition({0, 0});
-
-  auto scores = dp::GameChrome::ScoreBadges(root, kScoreBadgeDistance, twoPlayers);
+  auto scores = dp::GameChrome::ScoreBadges(root, kTuning.ScoreBadgeDistance, twoPlayers);
   eng::Node* red = Banner(root, "RedBox", true, false, false);
   eng::Node* blue = Banner(root, "BlueBox", false, twoPlayers, !twoPlayers);
 

@@ -23,6 +23,12 @@ struct FlopTuning {
   float RowY = 92, RowStep = 185;
   float TiltDegrees = 10;  ///< each card lies turned by up to this much either way
   eng::Vec2 CardSize{142, 172};
+  float TableMargin = 36;  ///< the cloth's border around the cards
+  /// Half the room the table may fill on screen: clear of the exit control at the left edge
+  /// and of the score badges above and below.
+  eng::Vec2 TableRoom{420, 780};
+  float TableScaleMax = 1.25f;  ///< small deals grow up to this scale
+  float ScoreBadgeDistance = 880;
 
   // Turns
   float BannerHiddenY = 370;

@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
+#include "games/whackamole/WhackamoleTuning.h"
 #include "util/Palette.h"
 
 namespace WhackamoleGame::Pictures {
@@ -173,8 +174,8 @@ void DrawRipple(DrawList& d, Vec2 min, Vec2 size, Color tint) {
 
 void Tufts(DrawList& d, const Box& b, Color tint) {
   // Fixed spots, so the lawn looks the same in every frame.
-  const float spots[][2] = {{0.08f, 0.06f}, {0.3f, 0.03f}, {0.62f, 0.05f}, {0.9f, 0.08f}, {0.05f, 0.5f},
-                            {0.95f, 0.47f}, {0.1f, 0.94f}, {0.42f, 0.97f}, {0.72f, 0.95f}, {0.93f, 0.92f}};
+  const float spots[][2] = {{0.08f, 0.06f}, {0.3f, 0.03f}, {0.62f, 0.05f}, {0.9f, 0.08f}, {0.05f, 0.4f},
+                            {0.95f, 0.58f}, {0.1f, 0.94f}, {0.42f, 0.97f}, {0.72f, 0.95f}, {0.93f, 0.92f}};
   for (auto& s : spots) {
     const Vec2 p = b(s[0], s[1]);
     for (float k : {-1.f, 0.f, 1.f})
@@ -182,17 +183,23 @@ void Tufts(DrawList& d, const Box& b, Color tint) {
   }
 }
 
+// One side's lawn in a frame of that side's colour.
+void Lawn(DrawList& d, Vec2 min, Vec2 size, float r, Color frameColour, Color tint) {
+  const float frame = r * 0.23f;
+  d.RoundRect(min, size, r, frameColour * tint);
+  d.GradientRect(min + Vec2{frame, frame}, size - Vec2{2 * frame, 2 * frame}, r - frame, kGrass * tint,
+                 kGrassLight * tint);
+}
+
+// Two lawns, red's below and blue's above, parted along the centre line where the exit
+// control sits.
 void DrawBoard(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Box b{min, size};
   const float r = b.W(0.07f);
-  // A frame in the two sides' colours: red along the lower half, blue along the upper.
-  d.RoundRect(min, size, r, dp::Palette::BlueDeep * tint);
-  d.RoundRect(min, {size.x, size.y / 2}, r, dp::Palette::RedDeep * tint);
-  d.Rect(b(0, 0.5f) - Vec2{0, r}, {size.x, r}, dp::Palette::RedDeep * tint);
-  const float frame = b.W(0.016f);
-  d.GradientRect(min + Vec2{frame, frame}, size - Vec2{2 * frame, 2 * frame}, r - frame, kGrass * tint,
-                 kGrassLight * tint);
-  d.Rect(b(0.04f, 0.5f) - Vec2{0, 3}, {b.W(0.92f), 6}, Color(1, 1, 1, 0.35f) * tint);
+  const float gap = size.y * kTuning.LawnGap / kTuning.BoardHeight();
+  const Vec2 half{size.x, (size.y - gap) / 2};
+  Lawn(d, min, half, r, dp::Palette::RedDeep, tint);
+  Lawn(d, min + Vec2{0, half.y + gap}, half, r, dp::Palette::BlueDeep, tint);
   Tufts(d, b, tint);
 }
 

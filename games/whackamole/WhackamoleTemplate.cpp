@@ -123,11 +123,8 @@ eng::Node* BuildBoard(eng::Node* root) {
   const int cols = kTuning.Columns, rows = kTuning.Rows;
   const float pitchX = kTuning.CellWidth + kTuning.ColumnGap;
   const float pitchY = kTuning.CellHeight + kTuning.RowGap;
-  const float width = float(cols) * kTuning.CellWidth + float(cols - 1) * kTuning.ColumnGap + 2 * kTuning.BoardPadding;
-  const float height = float(rows) * kTuning.CellHeight + float(rows - 2) * kTuning.RowGap + kTuning.CentreGap +
-                       2 * kTuning.BoardPadding;
   eng::Node* board = eng::Node::Create("Board", root);
-  board->SetSize({width, height});
+  board->SetSize({kTuning.BoardWidth(), kTuning.BoardHeight()});
   auto* lawn = board->AddComponent<eng::Image>();
   lawn->SetPicture(Pictures::Board);
   lawn->SetShadow({0, -16}, 28, dp::Palette::Shadow);  // a tap on the lawn ripples: it takes pointers

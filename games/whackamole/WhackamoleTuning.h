@@ -35,15 +35,16 @@ struct Tuning {
   Span RippleAlpha{0.6f, 0.9f};
   float RippleSize = 150;
 
-  // The board: a grid of holes around the centre line, clear of the exit control at the
-  // left edge of the centre line and of the score badges at the top and bottom.
+  // The board: a grid of holes in two lawns, one per half, parted along the centre line so
+  // the exit control at its left edge sits on the backdrop; clear of the score badges too.
   int Columns = 3;
   int Rows = 4;
   float CellWidth = 300;
   float CellHeight = 380;
   float ColumnGap = 24;
   float RowGap = 30;
-  float CentreGap = 150;      ///< between the two middle rows, where the exit control sits
+  float CentreGap = 190;      ///< between the two middle rows
+  float LawnGap = 150;        ///< between the two lawns, wider than the exit control
   float BoardPadding = 40;
   float ScoreDistance = 1010; ///< score badges from the centre line
   float MoleWidth = 230;
@@ -51,6 +52,13 @@ struct Tuning {
   float HoleWidth = 270;
   float HoleHeight = 96;
   float HoleY = 80;           ///< the hole's centre above the cell's bottom edge
+
+  constexpr float BoardWidth() const {
+    return float(Columns) * CellWidth + float(Columns - 1) * ColumnGap + 2 * BoardPadding;
+  }
+  constexpr float BoardHeight() const {
+    return float(Rows) * CellHeight + float(Rows - 2) * RowGap + CentreGap + 2 * BoardPadding;
+  }
 };
 inline constexpr Tuning kTuning;
 

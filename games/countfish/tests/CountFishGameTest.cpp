@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <future>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@ using testing_support::ScratchDir;
 constexpr double kFrame = 1.0 / 60;
 constexpr const char* kRedAdd = "@CountBoxRed/btnAdd";
 constexpr const char* kRedLose = "@CountBoxRed/btnLose";
+constexpr const char* kBlueAdd = "@CountBoxBlue/btnAdd";
 constexpr const char* kBlueLose = "@CountBoxBlue/btnLose";
 constexpr const char* kClips[] = {"Sound/CountFishGame/pond", "Sound/CountFishGame/tap", "Sound/CountFishGame/true",
                                   "Sound/CountFishGame/false"};
@@ -55,7 +57,8 @@ std::vector<Answer> Answers(const GameRun& run) {
 std::vector<json> Events(const GameRun& run, const char* name) { return run.All("game_event", name); }
 
 TEST(CountFishGame, TwoPlayersRaceToSixBouts) {
-  auto run = RunGame({"--game", "CountFishGame", "--vs", "human", "--exit-on", "dialog_open:GameEnd"}, SweepSixBouts());
+  auto run = RunGame({"--game", "CountFishGame", "--vs", "human", "--exit-on", "dialog_open:GameEnd", "--max-seconds", "400"},
+                     SweepSixBouts());
   ASSERT_EQ(run.exitCode, 0);
   auto bouts = Events(run, "bout_start");
   auto accepting = Events(run, "accepting");
@@ -114,7 +117,8 @@ TEST(CountFishGame, TwoPlayersRaceToSixBouts) {
 TEST(CountFishGame, SoundSwitchSilencesThePond) {
   ScratchDir dir;
   auto prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1, "Game_AdsEnabled": 0})");
-  auto run = RunGame({"--game", "CountFishGame", "--vs", "human", "--prefs", prefs, "--exit-on", "dialog_open:GameEnd"},
+  auto run = RunGame({"--game", "CountFishGame", "--vs", "human", "--prefs", prefs, "--exit-on", "dialog_open:GameEnd",
+                      "--max-seconds", "400"},
                      SweepSixBouts());
   ASSERT_EQ(run.exitCode, 0);
   EXPECT_EQ(run.LastScore("red"), "06");
@@ -152,7 +156,7 @@ TEST(CountFishGame, ComputerGuessesAtItsPace) {
   for (auto& l : levels) {
     const bool whole = std::string(l.level) == "hard";
     auto run = RunGame({"--game", "CountFishGame", "--vs", "ai", "--difficulty", l.level, "--exit-on",
-                        whole ? "dialog_open:GameEnd" : "game_event:bout_won"});
+                        whole ? "dialog_open:GameEnd" : "game_event:bout_won", "--max-seconds", "600"});
     ASSERT_EQ(run.exitCode, 0) << l.level;
     auto bouts = Events(run, "bout_start");
     auto opened = Events(run, "accepting");
@@ -178,35 +182,61 @@ TEST(CountFishGame, ComputerGuessesAtItsPace) {
   }
 }
 
-TEST(CountFishGame, MonkeyAgainstTheHardComputerEndsWithAWinner) {
-  for (const char* seed : {"1", "2", "3"}) {
-    auto run = RunGame({"--game", "CountFishGame", "--vs", "ai", "--difficulty", "hard", "--seed", seed, "--monkey",
-                        seed, "--exit-on", "dialog_open:GameEnd"});
-    ASSERT_EQ(run.exitCode, 0) << seed;
-    ASSERT_EQ(run.All("game_end").size(), 1u) << seed;
-    const bool redWin = run.First("game_end")["red_win"];
-    EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "06") << seed;
-  }
+// Seed 1 brings three fish first. Both sides press plus three times in the same frames, so
+// both boxes would submit 3 in the same frame: only the first judged wins the bout, and the
+// other box, its answers closed, is not judged at all.
+TEST(CountFishGame, OnlyOneSideWinsABout) {
+  std::string s = "0 wait game_event:accepting\n";
+  for (int i = 0; i < 3; ++i) s += Tap(0.1, kRedAdd) + Tap(0, kBlueAdd);
+  auto run = RunGame({"--game", "CountFishGame", "--vs", "human", "--seed", "1", "--max-seconds", "14"}, s);
+  ASSERT_EQ(Events(run, "bout_start").front()["value"], 3);
+  auto answers = Answers(run);
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_TRUE(answers[0].right);
+  auto won = Events(run, "bout_won");
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_EQ(won[0]["value"], answers[0].side);
+  EXPECT_EQ(run.LastScore(answers[0].side), "01");
+  EXPECT_EQ(run.LastScore(answers[0].side == "red" ? "blue" : "red"), "0");
 }
 
-// Random presses seldom stop on the exact count, so two monkeys take many minutes to finish a
-// game; this run checks that whatever they do, only right answers in an open bout score.
-TEST(CountFishGame, MonkeysBetweenTwoPeopleOnlyScoreRightAnswers) {
-  auto run = RunGame({"--game", "CountFishGame", "--vs", "human", "--seed", "2", "--monkey", "2", "--max-seconds", "240"});
-  ASSERT_EQ(run.exitCode, 3);
-  auto opened = Events(run, "accepting");
-  auto won = Events(run, "bout_won");
-  ASSERT_GE(won.size(), 3u);
-  size_t rights = 0;
-  for (auto& a : Answers(run)) {
-    bool inBout = false;
-    for (size_t b = 0; b < opened.size(); ++b)
-      if (a.t >= double(opened[b]["t"]) && (b >= won.size() || a.t <= double(won[b]["t"]))) inBout = true;
-    EXPECT_TRUE(inBout) << "answer at " << a.t;
-    rights += a.right;
+// Random presses on both halves, against the hard computer and between two people: every run
+// ends with one winner at six bouts, and only right answers given while a bout is open score.
+// The runs are separate processes, so they go side by side.
+TEST(CountFishGame, MonkeyGamesEndWithAWinner) {
+  struct Case {
+    const char* vs;
+    const char* seed;
+  };
+  const Case cases[] = {{"ai", "1"}, {"ai", "2"}, {"ai", "3"}, {"human", "2"}, {"human", "5"}};
+  std::vector<std::future<GameRun>> runs;
+  for (const Case& c : cases)
+    runs.push_back(std::async(std::launch::async, [c] {
+      return RunGame({"--game", "CountFishGame", "--vs", c.vs, "--difficulty", "hard", "--seed", c.seed, "--monkey",
+                      c.seed, "--exit-on", "dialog_open:GameEnd", "--max-seconds", "1800"});
+    }));
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const std::string what = std::string(cases[k].vs) + " seed " + cases[k].seed;
+    const GameRun run = runs[k].get();
+    ASSERT_EQ(run.exitCode, 0) << what;
+    ASSERT_EQ(run.All("game_end").size(), 1u) << what;
+    const bool redWin = run.First("game_end")["red_win"];
+    EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "06") << what;
+    EXPECT_LT(std::stoi(run.LastScore(redWin ? "blue" : "red")), 6) << what;
+
+    auto opened = Events(run, "accepting");
+    auto won = Events(run, "bout_won");
+    size_t rights = 0;
+    for (auto& a : Answers(run)) {
+      bool inBout = false;
+      for (size_t b = 0; b < opened.size(); ++b)
+        if (a.t >= double(opened[b]["t"]) && (b >= won.size() || a.t <= double(won[b]["t"]))) inBout = true;
+      EXPECT_TRUE(inBout) << what << ": answer at " << a.t;
+      rights += a.right;
+    }
+    EXPECT_EQ(rights, won.size()) << what;
+    EXPECT_EQ(run.All("score").size(), 2 + won.size()) << what << ": the two plain zeros, then one change per bout";
   }
-  EXPECT_EQ(rights, won.size());
-  EXPECT_EQ(run.All("score").size(), 2 + won.size()) << "the two plain zeros, then one change per bout";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ std::vector<std::string> Deal(const GameRun& run) {
 
 std::vector<std::string> DealFor(const std::vector<std::string>& args) {
   auto full = args;
-  full.insert(full.end(), {"--exit-on", "dialog_open:GameStartAni"});
+  full.insert(full.end(), {"--exit-on", "dialog_open:GameStartAni", "--max-seconds", "5"});
   return Deal(RunGame(full));
 }
 
@@ -90,7 +90,7 @@ TEST(FlopGame, TwoPeopleSplitSevenPairsFourToThreeAndRedWins) {
   s += Turn(pairs[4].first, pairs[5].first, pairs[6].first);  // red misses; the third card is ignored
   s += Turn(pairs[4].first, pairs[4].second) + Turn(pairs[5].first, pairs[5].second) +
        Turn(pairs[6].first, pairs[6].second);
-  auto run = RunGame(Args({"--vs", "human", "--exit-on", "dialog_open:GameEnd"}), s);
+  auto run = RunGame(Args({"--vs", "human", "--exit-on", "dialog_open:GameEnd", "--max-seconds", "120"}), s);
   ASSERT_EQ(run.exitCode, 0);
 
   EXPECT_EQ(Shown(run, "red"), (std::vector<std::string>{"0", "01", "02", "03", "04"}));
@@ -149,9 +149,11 @@ TEST(FlopGame, ComputerTurnsItsCardsOnTimeAndRedWaits) {
   EXPECT_EQ(Shown(run, "red"), (std::vector<std::string>{"0"}));
 }
 
+// The flip, the pair's chime and its whoosh all follow the sound switch.
 TEST(FlopGame, SoundSwitchedOffSilencesEveryCardSound) {
   ScratchDir dir;
-  const auto prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1})");
+  // Ads stay off, as in every scripted run: a house ad would take the taps meant for the cards.
+  const auto prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1, "Game_AdsEnabled": 0})");
   const auto args = Args({"--vs", "human", "--prefs", prefs});
   const auto pairs = Pairs(DealFor(args));
   ASSERT_FALSE(pairs.empty());
@@ -181,7 +183,7 @@ TEST(FlopGame, MonkeyGamesEndWithAWinner) {
   std::vector<std::future<GameRun>> runs;
   for (const auto& c : cases) {
     std::vector<std::string> args = {"--game", "FlopGame", "--seed", c.seed, "--monkey", c.seed,
-                                     "--exit-on", "dialog_open:GameEnd"};
+                                     "--exit-on", "dialog_open:GameEnd", "--max-seconds", "600"};
     args.insert(args.end(), c.args.begin(), c.args.end());
     runs.push_back(std::async(std::launch::async, [args] { return RunGame(args); }));
   }

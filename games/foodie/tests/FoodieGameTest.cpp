@@ -33,8 +33,8 @@ std::vector<double> Times(const GameRun& run, const std::string& ev, const std::
 std::string Text2(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
 
 // Replays the eaten foods through the scoring table and checks that the shown scores, the end
-// and the winner follow from them.
-void ExpectScoresFollowTheTable(const GameRun& run) {
+// and the winner follow from them. Counts the bad meals that the floor of 0 cut short.
+void ExpectScoresFollowTheTable(const GameRun& run, int* floored = nullptr) {
   int score[2] = {0, 0};
   std::vector<std::string> expected[2] = {{"0"}, {"0"}};
   for (auto& e : run.All("game_event", "food_eaten")) {
@@ -42,6 +42,7 @@ void ExpectScoresFollowTheTable(const GameRun& run) {
     const int side = v.rfind("red:", 0) == 0 ? 0 : 1;
     const std::string kind = v.substr(v.find(':') + 1);
     const int change = kind == "Boom" ? -2 : kind == "Danger" ? -1 : 1;
+    if (floored && score[side] + change < 0) ++*floored;
     score[side] = std::max(0, score[side] + change);
     if (expected[side].back() != Text2(score[side])) expected[side].push_back(Text2(score[side]));
   }
@@ -69,12 +70,14 @@ TEST(FoodieGame, GreedyFrogScoresByTheTableAndWins) {
   };
   const Case cases[] = {{"red", "1"}, {"red", "4"}, {"blue", "2"}, {"blue", "9"}};
   bool sawBad[2] = {false, false};
+  int floored = 0;
   for (const Case& c : cases) {
     const bool red = std::string(c.side) == "red";
-    auto run = RunGame({"--game", "FoodieGame", "--vs", "human", "--seed", c.seed, "--exit-on", "dialog_open:GameEnd"},
+    auto run = RunGame({"--game", "FoodieGame", "--vs", "human", "--seed", c.seed, "--exit-on", "dialog_open:GameEnd",
+                        "--max-seconds", "300"},
                        GreedyScript(red ? kRedTap : kBlueTap));
     ASSERT_EQ(run.exitCode, 0) << c.side << c.seed;
-    ExpectScoresFollowTheTable(run);
+    ExpectScoresFollowTheTable(run, &floored);
     EXPECT_EQ(run.First("game_end")["red_win"].get<bool>(), red) << c.seed;
     EXPECT_EQ(run.LastScore(red ? "blue" : "red"), "0") << "the idle frog never scores";
     for (auto& e : run.All("game_event", "food_eaten")) {
@@ -83,6 +86,7 @@ TEST(FoodieGame, GreedyFrogScoresByTheTableAndWins) {
     }
   }
   EXPECT_TRUE(sawBad[0] && sawBad[1]) << "the seeds should feed both kinds of bad food";
+  EXPECT_GT(floored, 0) << "the seeds should feed a bad food to a frog with too few points to pay";
 }
 
 TEST(FoodieGame, EarlierTongueTakesTheFoodAndTheLaterOneIsBlocked) {
@@ -104,6 +108,25 @@ TEST(FoodieGame, EarlierTongueTakesTheFoodAndTheLaterOneIsBlocked) {
   EXPECT_NEAR(empty[0] - blueShots[0], 0.5, 1.5 * kFrame);
   for (auto& e : run.All("game_event", "food_eaten"))
     if (e["value"].get<std::string>().starts_with("blue:")) EXPECT_GT(T(e), blueShots[1]);
+}
+
+// Seed 4 serves a good food first. Red eats it and, happy, may shoot again at once; that shot
+// finds the plate empty, and red's tap in the cool-down after it is ignored until the frog is
+// idle again.
+TEST(FoodieGame, AHappyFrogShootsAgainAndABlockedOneWaits) {
+  std::string s = "0 wait game_event:food_shown\n";
+  for (const char* after : {"+0.05", "+0.55", "+0.6", "+1.0"}) s += std::string(after) + " tap " + kRedTap + "\n";
+  auto run = RunGame({"--game", "FoodieGame", "--vs", "human", "--seed", "4", "--max-seconds", "12"}, s);
+  auto eaten = run.First("game_event", "food_eaten");
+  ASSERT_FALSE(eaten.is_null());
+  ASSERT_EQ(eaten["value"], "red:Safe");
+  auto shots = Times(run, "game_event", "shot", "red");
+  ASSERT_EQ(shots.size(), 3u);
+  EXPECT_NEAR(shots[1] - shots[0], 0.55, 1.5 * kFrame);  // happy: free to shoot
+  EXPECT_NEAR(shots[2] - shots[0], 2.15, 1.5 * kFrame);  // the tap at +1.15, in cool-down, did nothing
+  auto empty = Times(run, "game_event", "empty_shot", "red");
+  ASSERT_EQ(empty.size(), 1u);
+  EXPECT_NEAR(empty[0] - shots[1], 0.5, 1.5 * kFrame);
 }
 
 TEST(FoodieGame, NothingMovesBeforePlayStarts) {
@@ -169,7 +192,7 @@ TEST(FoodieGame, MonkeyGamesEndWithOneWinner) {
   const char* clips[] = {"foodie_sound_shoot", "foodie_sound_fun", "foodie_sound_sad", "foodie_sound_bomb"};
   for (const Case& c : cases) {
     auto run = RunGame({"--game", "FoodieGame", "--vs", c.vs, "--difficulty", "hard", "--monkey", c.seed, "--seed",
-                        c.seed, "--exit-on", "dialog_open:GameEnd"});
+                        c.seed, "--exit-on", "dialog_open:GameEnd", "--max-seconds", "300"});
     ASSERT_EQ(run.exitCode, 0) << c.vs << " " << c.seed;
     ExpectScoresFollowTheTable(run);
     ExpectPauseAfterEveryMeal(run);
@@ -180,7 +203,7 @@ TEST(FoodieGame, MonkeyGamesEndWithOneWinner) {
 
 TEST(FoodieGame, SoundSwitchSilencesTheGame) {
   ScratchDir dir;
-  const std::string prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1})");
+  const std::string prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1, "Game_AdsEnabled": 0})");
   auto run = RunGame({"--prefs", prefs, "--game", "FoodieGame", "--vs", "human", "--monkey", "5", "--max-seconds", "40"});
   EXPECT_FALSE(run.All("game_event", "shot").empty());
   for (auto& s : run.All("sound")) EXPECT_FALSE(s["clip"].get<std::string>().starts_with("Sound/FoodieGame/")) << s.dump();

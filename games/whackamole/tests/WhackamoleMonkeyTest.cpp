@@ -23,7 +23,7 @@ TEST(WhackamoleMonkey, EveryRunEndsWithAWinner) {
   for (const Run& r : runs)
     futures.push_back(std::async(std::launch::async, [r] {
       return RunGame({"--game", "WhackamoleGame", "--vs", r.vs, "--difficulty", "hard", "--monkey", r.seed, "--exit-on",
-                      "dialog_open:GameEnd"});
+                      "dialog_open:GameEnd", "--max-seconds", "400"});
     }));
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun run = futures[i].get();

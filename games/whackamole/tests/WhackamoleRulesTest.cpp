@@ -3,6 +3,7 @@
 #include <map>
 #include <set>
 
+#include "games/whackamole/WhackamoleTuning.h"
 #include "games/whackamole/tests/WhackamoleTable.h"
 
 namespace WhackamoleGame {
@@ -68,18 +69,22 @@ TEST(WhackamoleRules, OnlyAMoleThatIsUpCanBeHitAndAHitStopsItsFall) {
   EXPECT_NE(hole->MouseType, EMouseType::Die);
 }
 
-// Before play starts no mole comes up and taps on the holes score nothing.
+// Before play starts no mole comes up and taps on the holes score nothing. The clock moves
+// every round, whether or not the board is there yet.
 TEST(WhackamoleRules, NothingHappensBeforePlayStarts) {
   Table table(true);
-  for (int i = 0; i < 30; ++i) table.Frame();
   while (!table.Playing() && table.engine.time().time() < 10) {
+    table.Frame();
     for (MouseBoxMg* h : table.Holes()) {
       EXPECT_NE(h->MouseState, EMouseState::Show);
-      table.TapMole(*h);
+      if (!table.Playing()) table.TapMole(*h);
     }
   }
+  ASSERT_TRUE(table.Playing());
   EXPECT_EQ(table.Score(true), "0");
   EXPECT_EQ(table.Score(false), "0");
+  EXPECT_TRUE(table.All("sound", "clip", kShow).empty());
+  EXPECT_TRUE(table.All("sound", "clip", kPia).empty());
 }
 
 // Both sides reach 29; the next hit decides the game for that hit's colour, the game ends once,
@@ -199,7 +204,8 @@ TEST(WhackamoleRules, TheSoundSwitchSilencesEverySound) {
 TEST(WhackamoleRules, TapsOnTheLawnRippleAndRipplesAreReused) {
   Table table(true);
   ASSERT_TRUE(table.Started());
-  const eng::Vec2 lawn{562.5f, 1218.f + 40};  // the gap between the two middle rows
+  // Red's lawn, below its bottom row of holes.
+  const eng::Vec2 lawn{400, 1218.f - kTuning.BoardHeight() / 2 + kTuning.BoardPadding / 2};
   table.Tap(lawn);
   table.Tap(lawn + eng::Vec2{100, 0});
   auto ripples = [&] {

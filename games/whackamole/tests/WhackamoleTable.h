@@ -35,6 +35,8 @@ class Table {
   /// difficulty: easy 0, normal 1, hard 2.
   Table(bool vsHuman, int difficulty = 1) {
     eng::Trace::SetSink([this](nlohmann::json&& j) { trace.push_back({engine.time().time(), std::move(j)}); });
+    // A house ad shown at start-up would cover the board and take the taps meant for it.
+    engine.store().SetNumber("Game_AdsEnabled", 0);
     dp::GameApp::Install(engine, {"WhackamoleGame", vsHuman, difficulty});
   }
   ~Table() { eng::Trace::SetSink(nullptr); }
