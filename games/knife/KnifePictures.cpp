@@ -6,6 +6,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
 #include "util/Palette.h"
+#include "util/PictureBox.h"
 
 namespace KnifeGame::Pictures {
 namespace {
@@ -27,13 +28,7 @@ constexpr Color kWoodRing = Color::Rgb255(176, 118, 66);
 constexpr Color kBark = Color::Rgb255(110, 66, 38);
 constexpr Color kRim = Color::Rgb255(150, 160, 178);
 
-/// Points of a box given as fractions of its size.
-struct Box {
-  Vec2 min, size;
-  Vec2 operator()(float fx, float fy) const { return min + Vec2{size.x * fx, size.y * fy}; }
-  float W(float f) const { return size.x * f; }
-  float H(float f) const { return size.y * f; }
-};
+using Box = dp::PictureBox;
 
 struct KnifeColours {
   Color grip, gripDeep;

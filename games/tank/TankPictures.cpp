@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "games/tank/TankTuning.h"
 #include "util/Palette.h"
+#include "util/PictureBox.h"
 
 namespace TankGame::Pictures {
 namespace {
@@ -25,13 +26,7 @@ constexpr Color kTrack = Color::Rgb255(46, 48, 62);
 constexpr Color kTrackLight = Color::Rgb255(86, 90, 108);
 constexpr Color kFlash = Color::Rgb255(255, 236, 160);
 
-/// Points of a box given as fractions of its size.
-struct Box {
-  Vec2 min, size;
-  Vec2 operator()(float fx, float fy) const { return min + Vec2{size.x * fx, size.y * fy}; }
-  float W(float f) const { return size.x * f; }
-  float H(float f) const { return size.y * f; }
-};
+using Box = dp::PictureBox;
 
 Color Side(bool red) { return red ? dp::Palette::Red : dp::Palette::Blue; }
 Color SideDeep(bool red) { return red ? dp::Palette::RedDeep : dp::Palette::BlueDeep; }

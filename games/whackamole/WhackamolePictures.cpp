@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "games/whackamole/WhackamoleTuning.h"
 #include "util/Palette.h"
+#include "util/PictureBox.h"
 
 namespace WhackamoleGame::Pictures {
 namespace {
@@ -26,13 +27,7 @@ constexpr Color kPink = Color::Rgb255(255, 128, 156);
 constexpr Color kStunned = Color::Rgb255(154, 142, 168);
 constexpr Color kStunnedDeep = Color::Rgb255(108, 98, 128);
 
-/// Points of a box given as fractions of its size.
-struct Box {
-  Vec2 min, size;
-  Vec2 operator()(float fx, float fy) const { return min + Vec2{size.x * fx, size.y * fy}; }
-  float W(float f) const { return size.x * f; }
-  float H(float f) const { return size.y * f; }
-};
+using Box = dp::PictureBox;
 
 enum class Face { Awake, Stunned };
 

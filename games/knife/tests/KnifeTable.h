@@ -19,43 +19,18 @@
 #include "games/knife/KnifeGameMg.h"
 #include "games/knife/KnifeMg.h"
 #include "games/knife/StakeBoxMg.h"
-#include "shell/GameApp.h"
+#include "tests/fixtures/InProcessGame.h"
 
 namespace KnifeGame::testing_support {
 
-class Table {
+class Table : public ::testing_support::InProcessGame {
  public:
   static constexpr eng::Vec2 kRedPoint{560, 700};
   static constexpr eng::Vec2 kBluePoint{560, 1740};
 
-  dp::AppContext context;
-  eng::Engine engine{Options()};
-  std::vector<nlohmann::json> trace;
-  float frame = 1.f / 60;
-
   /// difficulty: easy 0, normal 1, hard 2.
-  Table(bool vsHuman, int difficulty = 1) {
-    eng::Trace::SetSink([this](nlohmann::json&& j) {
-      j["t"] = engine.time().time();
-      trace.push_back(std::move(j));
-    });
-    dp::GameApp::Install(engine, {"KnifeGame", vsHuman, difficulty});
-  }
-  ~Table() { eng::Trace::SetSink(nullptr); }
+  explicit Table(bool vsHuman, int difficulty = 1) : InProcessGame("KnifeGame", vsHuman, difficulty) {}
 
-  void Frame() { engine.Frame(frame); }
-  /// Runs frames until done() holds or the seconds run out; false when they ran out.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < int(seconds / frame); ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-  void Run(float seconds) {
-    RunUntil([] { return false; }, seconds);
-  }
-  bool HostPlaying() const { return dp::GameMg::Instance().IsGameStart(); }
   bool Started() { return RunUntil([this] { return Game() && Game()->Playing(); }, 10); }
   bool Loaded() { return RunUntil([this] { return Game() != nullptr; }, 5); }
 
@@ -91,12 +66,6 @@ class Table {
     return true;
   }
 
-  void Tap(eng::Vec2 p) {
-    engine.input().QueueTouch(nextFinger_, eng::TouchPhase::Began, p);
-    Frame();
-    engine.input().QueueTouch(nextFinger_++, eng::TouchPhase::Ended, p);
-    Frame();
-  }
   void TapSide(bool red) { Tap(red ? kRedPoint : kBluePoint); }
   /// Waits for the side's ready knife and a clear line, then throws; on a stake too crowded
   /// for a clear line, throws anyway after a while, as a person would. False when no knife
@@ -121,11 +90,7 @@ class Table {
     return true;
   }
 
-  std::string Score(bool red) {
-    auto* t = engine.scene().root()->FindDeep(red ? "GardeText" : "GardeEnemyText");
-    auto* text = t ? t->GetComponent<eng::Text>() : nullptr;
-    return text ? text->text() : "";
-  }
+  /// Trace lines of that kind, with that name (or clip) and that value when given.
   std::vector<nlohmann::json> All(const std::string& ev, const std::string& name = "",
                                   const std::string& value = "") const {
     std::vector<nlohmann::json> out;
@@ -138,14 +103,6 @@ class Table {
     return out;
   }
   size_t Count(const std::string& name, const std::string& side) const { return All("game_event", name, side).size(); }
-
- private:
-  static eng::Engine::Options Options() {
-    eng::Engine::Options o;
-    o.dataFolder = DP_SOURCE_DATA;
-    return o;
-  }
-  int nextFinger_ = 1;
 };
 
 }  // namespace KnifeGame::testing_support

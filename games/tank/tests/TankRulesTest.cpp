@@ -52,7 +52,7 @@ TEST(TankRules, TheNinthHitEndsTheGame) {
     EXPECT_EQ(table.Score(!redShoots), "0" + std::to_string(9 - hits));
 
     table.onFrame = [&] { table.Push(redShoots, false, aim); };
-    ASSERT_TRUE(table.RunUntil([&] { return !table.Playing(); }, 10));
+    ASSERT_TRUE(table.RunUntil([&] { return !table.HostPlaying(); }, 10));
     EXPECT_EQ(table.Score(!redShoots), "00");
     EXPECT_EQ(table.Score(redShoots), "09");
     EXPECT_EQ(table.Hits(hurt), 9u);
@@ -189,7 +189,7 @@ TEST(TankRules, NothingHappensBeforePlayStarts) {
     table.Push(false, true, {-1, 0});
     table.Push(false, false, {0, -1});
   };
-  ASSERT_TRUE(table.RunUntil([&] { return table.Playing(); }, 10));
+  ASSERT_TRUE(table.RunUntil([&] { return table.HostPlaying(); }, 10));
   table.onFrame = nullptr;
   EXPECT_EQ(table.Where(true), red);
   EXPECT_EQ(table.Where(false), blue);

@@ -18,48 +18,21 @@
 #include "games/tank/TankBulletMg.h"
 #include "games/tank/TankGameMg.h"
 #include "games/tank/TankMg.h"
-#include "shell/GameApp.h"
+#include "tests/fixtures/InProcessGame.h"
 
 namespace TankGame::testing_support {
 
-constexpr float kFrame = 1.f / 60;
-
-struct Event {
-  double t;
-  nlohmann::json j;
-};
-
-class Table {
+class Table : public ::testing_support::InProcessGame {
  public:
-  dp::AppContext context;
-  eng::Engine engine{Options()};
-  std::vector<Event> trace;
-
   /// difficulty: easy 0, normal 1, hard 2.
-  explicit Table(bool vsHuman, int difficulty = 1, float frame = kFrame) : frame_(frame) {
-    eng::Trace::SetSink([this](nlohmann::json&& j) { trace.push_back({engine.time().time(), std::move(j)}); });
-    engine.store().SetNumber("Game_AdsEnabled", 0);  // no house ad covers the sticks
-    dp::GameApp::Install(engine, {"TankGame", vsHuman, difficulty});
-  }
-  ~Table() { eng::Trace::SetSink(nullptr); }
+  explicit Table(bool vsHuman, int difficulty = 1, float frame = kFrame)
+      : InProcessGame("TankGame", vsHuman, difficulty, frame) {}
 
-  void Frame() {
+  void Frame() override {
     if (onFrame) onFrame();
-    engine.Frame(frame_);
+    InProcessGame::Frame();
   }
-  void Run(float seconds) {
-    for (int i = 0; i < int(seconds / frame_ + 0.5f); ++i) Frame();
-  }
-  /// Runs frames until done() holds or the seconds run out; false when they ran out.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < int(seconds / frame_); ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-  bool Playing() const { return dp::GameMg::Instance().IsGameStart(); }
-  bool Started() { return RunUntil([this] { return Playing(); }, 10); }
+  bool Started() { return RunUntil([this] { return HostPlaying(); }, 10); }
   /// Runs every frame before the engine's, while a player steers.
   std::function<void()> onFrame;
 
@@ -92,7 +65,7 @@ class Table {
     const int key = Key(red, drive);
     auto it = fingers_.find(key);
     if (it == fingers_.end()) {
-      fingers_[key] = {nextFinger_++, at};
+      fingers_[key] = {NewFinger(), at};
       engine.input().QueueTouch(fingers_[key].id, eng::TouchPhase::Began, at);
     } else {
       it->second.at = at;
@@ -121,20 +94,6 @@ class Table {
   }
 
   // --- what a player sees
-  std::string Score(bool red) {
-    auto* t = engine.scene().root()->FindDeep(red ? "GardeText" : "GardeEnemyText");
-    auto* text = t ? t->GetComponent<eng::Text>() : nullptr;
-    return text ? text->text() : "";
-  }
-  std::vector<nlohmann::json> All(const std::string& ev, const std::string& key = "", const std::string& value = "") const {
-    std::vector<nlohmann::json> out;
-    for (auto& e : trace)
-      if (e.j.value("ev", "") == ev && (key.empty() || e.j.value(key, "") == value)) {
-        out.push_back(e.j);
-        out.back()["t"] = e.t;
-      }
-    return out;
-  }
   /// Hits taken by the side ("red" or "blue").
   size_t Hits(const std::string& hurt) const {
     size_t n = 0;
@@ -148,14 +107,7 @@ class Table {
     eng::Vec2 at;
   };
   static int Key(bool red, bool drive) { return (red ? 2 : 0) + (drive ? 1 : 0); }
-  static eng::Engine::Options Options() {
-    eng::Engine::Options o;
-    o.dataFolder = DP_SOURCE_DATA;
-    return o;
-  }
-  float frame_;
   std::map<int, Finger> fingers_;
-  int nextFinger_ = 1;
 };
 
 }  // namespace TankGame::testing_support

@@ -73,14 +73,14 @@ TEST(WhackamoleRules, OnlyAMoleThatIsUpCanBeHitAndAHitStopsItsFall) {
 // every round, whether or not the board is there yet.
 TEST(WhackamoleRules, NothingHappensBeforePlayStarts) {
   Table table(true);
-  while (!table.Playing() && table.engine.time().time() < 10) {
+  while (!table.HostPlaying() && table.engine.time().time() < 10) {
     table.Frame();
     for (MouseBoxMg* h : table.Holes()) {
       EXPECT_NE(h->MouseState, EMouseState::Show);
-      if (!table.Playing()) table.TapMole(*h);
+      if (!table.HostPlaying()) table.TapMole(*h);
     }
   }
-  ASSERT_TRUE(table.Playing());
+  ASSERT_TRUE(table.HostPlaying());
   EXPECT_EQ(table.Score(true), "0");
   EXPECT_EQ(table.Score(false), "0");
   EXPECT_TRUE(table.All("sound", "clip", kShow).empty());
@@ -107,7 +107,7 @@ TEST(WhackamoleRules, FromTwentyNineAllTheNextHitsColourWins) {
     const bool redWins = last == EMouseType::Red;
     EXPECT_EQ(table.Score(redWins), "30");
     EXPECT_EQ(table.Score(!redWins), "29");
-    EXPECT_FALSE(table.Playing());
+    EXPECT_FALSE(table.HostPlaying());
 
     // In the moment before the board goes away, a mole still up is tapped in vain.
     const size_t smacks = table.All("sound", "clip", kPia).size();
@@ -144,10 +144,10 @@ TEST(WhackamoleRules, TheComputersOddsFollowTheDifficulty) {
             if (isUp && up.insert(h).second) ++shown[h->MouseType];
             if (!isUp) up.erase(h);
           }
-          return !table.Playing();
+          return !table.HostPlaying();
         },
         300);
-    ASSERT_FALSE(table.Playing()) << c.difficulty;
+    ASSERT_FALSE(table.HostPlaying()) << c.difficulty;
     const int redPoints = std::stoi(table.Score(true)), bluePoints = std::stoi(table.Score(false));
     EXPECT_EQ(bluePoints, 30) << c.difficulty;
     const double redShare = double(redPoints) / shown[EMouseType::Red];

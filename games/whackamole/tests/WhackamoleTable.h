@@ -15,43 +15,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/whackamole/MouseBoxMg.h"
-#include "shell/GameApp.h"
+#include "tests/fixtures/InProcessGame.h"
 
 namespace WhackamoleGame::testing_support {
 
-constexpr float kFrame = 1.f / 60;
-
-struct Event {
-  double t;
-  nlohmann::json j;
-};
-
-class Table {
+class Table : public ::testing_support::InProcessGame {
  public:
-  dp::AppContext context;
-  eng::Engine engine{Options()};
-  std::vector<Event> trace;
-
   /// difficulty: easy 0, normal 1, hard 2.
-  Table(bool vsHuman, int difficulty = 1) {
-    eng::Trace::SetSink([this](nlohmann::json&& j) { trace.push_back({engine.time().time(), std::move(j)}); });
-    // A house ad shown at start-up would cover the board and take the taps meant for it.
-    engine.store().SetNumber("Game_AdsEnabled", 0);
-    dp::GameApp::Install(engine, {"WhackamoleGame", vsHuman, difficulty});
-  }
-  ~Table() { eng::Trace::SetSink(nullptr); }
+  explicit Table(bool vsHuman, int difficulty = 1) : InProcessGame("WhackamoleGame", vsHuman, difficulty) {}
 
-  void Frame() { engine.Frame(kFrame); }
-  /// Runs frames until done() holds or the seconds run out; false when they ran out.
-  bool RunUntil(const std::function<bool()>& done, float seconds) {
-    for (int i = 0; i < int(seconds / kFrame); ++i) {
-      if (done()) return true;
-      Frame();
-    }
-    return done();
-  }
-  bool Playing() const { return dp::GameMg::Instance().IsGameStart(); }
-  bool Started() { return RunUntil([this] { return Playing(); }, 10); }
+  bool Started() { return RunUntil([this] { return HostPlaying(); }, 10); }
 
   std::vector<MouseBoxMg*> Holes() {
     return engine.scene().root()->GetComponentsInChildren<MouseBoxMg>();
@@ -77,37 +50,7 @@ class Table {
     eng::Node* mole = h.mouseImg->node();
     return mole->TransformPoint(mole->rectMin() + mole->size() * eng::Vec2{0.5f, 0.6f});
   }
-  /// A finger goes down at the point and comes up one frame later.
-  void Tap(eng::Vec2 p) {
-    engine.input().QueueTouch(nextFinger_, eng::TouchPhase::Began, p);
-    Frame();
-    engine.input().QueueTouch(nextFinger_++, eng::TouchPhase::Ended, p);
-    Frame();
-  }
   void TapMole(MouseBoxMg& h) { Tap(MolePoint(h)); }
-
-  std::string Score(bool red) {
-    auto* t = engine.scene().root()->FindDeep(red ? "GardeText" : "GardeEnemyText");
-    auto* text = t ? t->GetComponent<eng::Text>() : nullptr;
-    return text ? text->text() : "";
-  }
-  std::vector<nlohmann::json> All(const std::string& ev, const std::string& key = "", const std::string& value = "") const {
-    std::vector<nlohmann::json> out;
-    for (auto& e : trace)
-      if (e.j.value("ev", "") == ev && (key.empty() || e.j.value(key, "") == value)) {
-        out.push_back(e.j);
-        out.back()["t"] = e.t;
-      }
-    return out;
-  }
-
- private:
-  static eng::Engine::Options Options() {
-    eng::Engine::Options o;
-    o.dataFolder = DP_SOURCE_DATA;
-    return o;
-  }
-  int nextFinger_ = 1;
 };
 
 }  // namespace WhackamoleGame::testing_support
