@@ -63,6 +63,13 @@ ScoreTexts ScoreBadges(eng::Node* parent, float distance, bool blueFacesAcross) 
   return t;
 }
 
+ScoreTexts ScoreBadgesAt(eng::Node* parent, eng::Vec2 redAt, bool blueFacesAcross) {
+  ScoreTexts t = ScoreBadges(parent, -redAt.y, blueFacesAcross);
+  t.red->node()->parent()->SetAnchoredPosition(redAt);
+  t.blue->node()->parent()->SetAnchoredPosition(redAt * -1.f);
+  return t;
+}
+
 eng::Node* TurnTag(eng::Node* parent, const std::string& name, bool red, eng::Vec2 at, bool facesAcross) {
   eng::Node* n = eng::Node::Create(name, parent);
   n->SetSize({420, 110});

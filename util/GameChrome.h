@@ -30,6 +30,8 @@ struct ScoreTexts {
 /// The two score badges, red's near the bottom edge and blue's near the top, each at the
 /// given distance from the centre line.
 ScoreTexts ScoreBadges(eng::Node* parent, float distanceFromCentre, bool blueFacesAcross);
+/// The badges off the middle: red's at redAt from the centre, blue's at the mirror point.
+ScoreTexts ScoreBadgesAt(eng::Node* parent, eng::Vec2 redAt, bool blueFacesAcross);
 
 /// A pill that tells one side it is their turn, pulsing gently while shown.
 eng::Node* TurnTag(eng::Node* parent, const std::string& name, bool red, eng::Vec2 at, bool facesAcross);

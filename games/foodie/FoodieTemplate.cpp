@@ -59,21 +59,14 @@ void BuildFrog(eng::Node* root, bool red) {
   frog->IsRed = red;
 }
 
-// The badges sit beside the tongues' path, each on its player's left.
-dp::GameChrome::ScoreTexts PlaceScores(eng::Node* root, bool twoPlayers) {
-  auto texts = dp::GameChrome::ScoreBadges(root, kTuning.ScoreBadgeY, twoPlayers);
-  root->Find("RedScore")->SetAnchoredPosition({kTuning.ScoreBadgeX, -kTuning.ScoreBadgeY});
-  root->Find("BlueScore")->SetAnchoredPosition({-kTuning.ScoreBadgeX, kTuning.ScoreBadgeY});
-  return texts;
-}
-
 eng::Node* Build(eng::Node* parent) {
   const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
   auto& res = eng::Engine::Get().resources();
   eng::Node* root = eng::Node::Create("FoodieGame", parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
-  auto scores = PlaceScores(root, twoPlayers);
+  // The badges sit beside the tongues' path, each on its player's left.
+  auto scores = dp::GameChrome::ScoreBadgesAt(root, {kTuning.ScoreBadgeX, -kTuning.ScoreBadgeY}, twoPlayers);
 
   auto* plateImg = Picture(root, "Plate", kPlatePicture, {0, 0}, 2 * kTuning.PlateRadius);
   auto* plate = plateImg->node()->AddComponent<FoodieFoodMg>();

@@ -137,14 +137,6 @@ KnifeAiTriggerMg* BuildZone(eng::Node* box, const char* name, float side) {
   return n->AddComponent<KnifeAiTriggerMg>();
 }
 
-// The badges sit beside the throwing lines, each on its player's right; the icons on the left.
-dp::GameChrome::ScoreTexts PlaceScores(eng::Node* root, bool twoPlayers) {
-  auto texts = dp::GameChrome::ScoreBadges(root, kTuning.ScoreBadgeY, twoPlayers);
-  root->Find("RedScore")->SetAnchoredPosition({kTuning.ScoreBadgeX, -kTuning.ScoreBadgeY});
-  root->Find("BlueScore")->SetAnchoredPosition({-kTuning.ScoreBadgeX, kTuning.ScoreBadgeY});
-  return texts;
-}
-
 eng::Node* Build(eng::Node* parent) {
   const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
   auto& res = eng::Engine::Get().resources();
@@ -158,7 +150,8 @@ eng::Node* Build(eng::Node* parent) {
   BulletClipMg* blue = BuildClip(box, false);
   blue->mKnifeAiTriggerLeft = BuildZone(box, "AiTriggerLeft", -1);
   blue->mKnifeAiTriggerRigth = BuildZone(box, "AiTriggerRight", 1);
-  auto scores = PlaceScores(root, twoPlayers);
+  // The badges sit beside the throwing lines, each on its player's right; the icons on the left.
+  auto scores = dp::GameChrome::ScoreBadgesAt(root, {kTuning.ScoreBadgeX, -kTuning.ScoreBadgeY}, twoPlayers);
 
   auto* mg = root->AddComponent<KnifeGameMg>();
   mg->BaseRt = root;
