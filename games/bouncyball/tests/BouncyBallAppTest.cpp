@@ -27,7 +27,10 @@ class BouncyBallAppTest : public ::testing::Test {
     o.dataFolder = DP_SOURCE_DATA;
     return o;
   }
-  void SetUp() override { dp::GameApp::Install(engine, {"BouncyBallGame", false, 2}); }
+  void SetUp() override {
+    engine.store().SetNumber("Game_AdsEnabled", 0);  // no start-up ad holds the game back
+    dp::GameApp::Install(engine, {"BouncyBallGame", false, 2});
+  }
   void Frames(int n, float frame = 1.f / 60) {
     for (int i = 0; i < n; ++i) engine.Frame(frame);
   }

@@ -154,7 +154,7 @@ TEST(BullfightGame, RedMustOutpaceTheHardComputer) {
 
 TEST(BullfightGame, SilentWithSoundSwitchedOff) {
   ScratchDir dir;
-  std::string prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1})");
+  std::string prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1, "Game_AdsEnabled": 0})");
   auto run = RunGame({"--game", "BullfightGame", "--vs", "human", "--prefs", prefs, "--exit-on",
                       "game_event:bout_won"},
                      Script().Bout(true).text());

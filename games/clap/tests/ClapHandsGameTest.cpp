@@ -172,7 +172,7 @@ TEST(ClapHandsGame, ComputerDodgesOnlyAfterRedsSlap) {
 
 TEST(ClapHandsGame, SilentWithSoundSwitchedOff) {
   ScratchDir dir;
-  std::string prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1})");
+  std::string prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1, "Game_AdsEnabled": 0})");
   Script script;
   script.Slap(false, 0.05).Slap(true, 0.6).Slap(true, -0.8);  // a miss, a hit and a flinch
   auto run = RunGame({"--game", "ClapHandsGame", "--vs", "human", "--prefs", prefs, "--exit-on",

@@ -178,7 +178,7 @@ TEST(HorseRacingGame, MonkeysAlwaysFinishWithAWinner) {
 
 TEST(HorseRacingGame, SoundSwitchSilencesEverySound) {
   testing_support::ScratchDir dir;
-  const std::string prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1})");
+  const std::string prefs = dir.Write("prefs.json", R"({"Game_SoundKey": 1, "Game_AdsEnabled": 0})");
   std::string script = "0 wait play_start\n";
   for (int k = 0; k < 12; ++k) script += "+0.6 " + std::string(k % 2 ? kRedTap : kBlueTap) + "\n";
   auto run = RunGame(
