@@ -39,6 +39,8 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* box = Panel(root, {960, 1380});
   view->SkinImg = eng::UiBuild::MakeImage("SkinImg", box, {0, 360}, {420, 420});
   view->SkinImg->SetRaycastTarget(false);
+  // Hidden until InitView gives it the game's emblem, or it would grow in as a bare square.
+  view->SkinImg->node()->SetActive(false);
   view->GameName = GameChrome::Label(box, "GameName", "", {0, 80}, {880, 120}, 80, Palette::Ink);
   view->GameName->SetBold(true);
   view->GameMemo = GameChrome::Label(box, "GameMemo", "", {0, -110}, {840, 240}, 46, Palette::Ink);
@@ -71,7 +73,7 @@ void GameInfoDialog::InitView() {
   auto lang = Language::LanguageMg::Instance().languageType;
   if (info && GameName) GameName->SetText(Language::ToUpper(info->Name, lang));
   if (info && GameMemo) GameMemo->SetText(info->Memo);
-  if (SkinImg) SkinImg->SetPicture("GameSkin/" + PrefabName);
+  if (SkinImg) SkinImg->node()->SetActive(SkinImg->SetPicture("GameSkin/" + PrefabName));
 }
 
 void GameInfoDialog::setPkTypeAi() {

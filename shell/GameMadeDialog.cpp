@@ -87,7 +87,7 @@ eng::Node* Build(eng::Node* parent) {
   const auto* texts = DialogFrame::Texts();
   std::string go = texts && texts->ModeDialog ? texts->ModeDialog->btnPayTxt : "";
   view->BtnPalyGo = DialogFrame::ActionButton(box, "BtnPalyGo", {170, -520}, {460, 160}, view->Color_Normal,
-                                              DialogFrame::Or(go, "PLAY"));
+                                              DialogFrame::Or(go, "PLAY"), Palette::Ink);  // white is faint on amber
   view->BtnRetrunGo = DialogFrame::ActionButton(box, "BtnRetrunGo", {-290, -520}, {260, 160},
                                                 Palette::Ink.WithAlpha(0.15f), "<", Palette::Ink);
   return root;

@@ -51,7 +51,14 @@ eng::Node* Build(eng::Node* parent) {
   veil->SetRoundRect(46);
   veil->SetRaycastTarget(false);
   entry->noFinshGo = veil->node();
-  entry->tipsTxt = GameChrome::Label(veil->node(), "tipsTxt", "", {0, 30}, {440, 110}, 54, Palette::Gold);
+  // A sash across the emblem's middle, so the words sit on a plain ground rather than over the
+  // emblem's own drawing.
+  auto* sash =
+      eng::UiBuild::MakeImage("tipsSash", veil->node(), {0, 50}, {460, 104}, Palette::Night.WithAlpha(0.92f));
+  sash->SetRoundRect(52);
+  sash->SetOutline(4, Palette::Gold);
+  sash->SetRaycastTarget(false);
+  entry->tipsTxt = GameChrome::Label(sash->node(), "tipsTxt", "", {0, 0}, {420, 90}, 54, Palette::Gold);
   entry->tipsTxt->SetBold(true);
   return n;
 }

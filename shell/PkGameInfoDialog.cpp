@@ -29,6 +29,8 @@ eng::Node* Build(eng::Node* parent) {
   eng::UiBuild::MakeNode("MatchInfoList", box, {0, 470}, {800, 140})->AddComponent<MatchInfoList>();
   view->gameIco = eng::UiBuild::MakeImage("gameIco", box, {0, 170}, {380, 380});
   view->gameIco->SetRaycastTarget(false);
+  // Hidden until InitData gives it the game's emblem, or it would grow in as a bare square.
+  view->gameIco->node()->SetActive(false);
   view->gameName = GameChrome::Label(box, "gameName", "", {0, -90}, {860, 120}, 78, Palette::Ink);
   view->gameName->SetBold(true);
   view->gameMemo = GameChrome::Label(box, "gameMemo", "", {0, -280}, {820, 240}, 44, Palette::Ink);
@@ -49,7 +51,7 @@ void PkGameInfoDialog::InitData() {
   auto lang = Language::LanguageMg::Instance().languageType;
   if (gameName) gameName->SetText(Language::ToUpper(game->Name, lang));
   if (gameMemo) gameMemo->SetText(game->Memo);
-  if (gameIco) gameIco->SetPicture("GameSkin/" + gamePrefabName);
+  if (gameIco) gameIco->node()->SetActive(gameIco->SetPicture("GameSkin/" + gamePrefabName));
 }
 
 void PkGameInfoDialog::InitView() {

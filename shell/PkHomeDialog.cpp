@@ -26,16 +26,22 @@ eng::Node* Build(eng::Node* parent) {
   const auto* home = t && t->HomeDialog ? &*t->HomeDialog : nullptr;
   auto* title = GameChrome::Label(box, "Title", Or(pk ? pk->titleTxt : "", "TOURNAMENT"), {0, 480}, {860, 130}, 86, Palette::Ink);
   title->SetBold(true);
-  // Five cards fanned out: a best-of-five over five different games.
+  // Five cards fanned out: a best-of-five over five different games. Each emblem sits on a card
+  // of its own, as on the home list, so the overlapping emblems never run into each other.
   eng::Node* fan = eng::UiBuild::MakeNode("GameListGo", box, {0, 170}, {820, 360});
   const char* const skins[] = {"GameSkin/ConnectionGame", "GameSkin/BullfightGame", "GameSkin/FlopGame",
                                "GameSkin/HorseRacingGame", "GameSkin/FoodieGame"};
   for (int i = 0; i < 5; ++i) {
     auto* card = eng::UiBuild::MakeImage("Card" + std::to_string(i), fan, {(float(i) - 2) * 150, -std::abs(float(i) - 2) * 24},
-                                         {210, 210});
-    card->SetPicture(skins[i]);
+                                         {220, 220}, Palette::Paper);
+    card->SetRoundRect(34);
+    card->SetShadow({0, -8}, 14, Palette::Shadow);
+    card->SetOutline(3, Palette::Ink.WithAlpha(0.08f));
     card->SetRaycastTarget(false);
     card->node()->SetLocalRotation((2 - float(i)) * 9);
+    auto* skin = eng::UiBuild::MakeImage("Skin", card->node(), {0, 0}, {184, 184});
+    skin->SetPicture(skins[i]);
+    skin->SetRaycastTarget(false);
   }
   GameChrome::Label(box, "Tips", Or(pk ? pk->tipsTxt : "", "Best of five: the first to win three games takes it all."),
                     {0, -120}, {840, 160}, 44, Palette::Ink)->SetWrap(true);

@@ -4,6 +4,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <string_view>
 
 namespace eng {
 namespace {
@@ -22,6 +23,60 @@ std::vector<std::string> Split(const std::string& s, char sep) {
     if (end == std::string::npos) return parts;
     start = end + 1;
   }
+}
+
+// Han, kana and full-width forms are written without spaces, so a line may break between any
+// two of them; closing marks stay with the character before them and opening marks with the
+// one after, as those scripts are set.
+bool IsIdeographic(char32_t c) {
+  return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFF00 && c <= 0xFFEF) ||
+         (c >= 0x20000 && c <= 0x2FFFF);
+}
+
+bool Among(char32_t c, std::u32string_view set) { return set.find(c) != std::u32string_view::npos; }
+
+bool MayBreakBetween(char32_t before, char32_t after) {
+  if (!IsIdeographic(before) && !IsIdeographic(after)) return false;
+  if (Among(after, U"、。，．・：；！？）」』】〉》〕ーぁぃぅぇぉっゃゅょァィゥェォッャュョ!),.:;?")) return false;
+  return !Among(before, U"（「『【〈《〔(");
+}
+
+// A space-free word cut at every place a line may break inside it.
+std::vector<std::string> BreakPieces(const std::string& word) {
+  std::vector<std::string> pieces{""};
+  char32_t before = 0;
+  for (size_t i = 0; i < word.size();) {
+    size_t start = i;
+    char32_t cp = NextCodePoint(word, i);
+    if (start > 0 && MayBreakBetween(before, cp)) pieces.emplace_back();
+    pieces.back().append(word, start, i - start);
+    before = cp;
+  }
+  return pieces;
+}
+
+// Thai runs its words together without spaces, so a line too long for the box may be cut
+// between two Thai letters, though never before a mark or a vowel that follows its consonant,
+// nor after a vowel written ahead of it. Words of other scripts are never cut.
+bool MayCutBetween(char32_t before, char32_t after) {
+  auto thai = [](char32_t c) { return c >= 0x0E01 && c <= 0x0E5B; };
+  auto follows = [](char32_t c) {
+    return c == 0x0E30 || (c >= 0x0E31 && c <= 0x0E3A) || c == 0x0E45 || (c >= 0x0E47 && c <= 0x0E4E);
+  };
+  return thai(before) && thai(after) && !follows(after) && !(before >= 0x0E40 && before <= 0x0E44);
+}
+
+std::vector<std::string> Clusters(const std::string& word) {
+  std::vector<std::string> clusters;
+  char32_t before = 0;
+  for (size_t i = 0; i < word.size();) {
+    size_t start = i;
+    char32_t cp = NextCodePoint(word, i);
+    if (clusters.empty() || MayCutBetween(before, cp)) clusters.emplace_back();
+    clusters.back().append(word, start, i - start);
+    before = cp;
+  }
+  return clusters;
 }
 
 }  // namespace
@@ -83,13 +138,33 @@ TextLayout TextLayout::Make(FontLibrary& fonts, const std::string& utf8, const T
       continue;
     }
     std::string current;
+    // A Thai phrase wider than the box is cut between letters rather than left for the text
+    // to shrink until it fits.
+    auto cutLongWord = [&t, &current, wrapWidth] {
+      if (t.Width(t.SplitRuns(current)) <= wrapWidth) return;
+      std::string line;
+      for (const std::string& cluster : Clusters(current)) {
+        if (line.empty() || t.Width(t.SplitRuns(line + cluster)) <= wrapWidth) {
+          line += cluster;
+        } else {
+          t.AddLine(t.SplitRuns(line));
+          line = cluster;
+        }
+      }
+      current = std::move(line);
+    };
     for (const std::string& word : Split(para, ' ')) {
-      std::string candidate = current.empty() ? word : current + " " + word;
-      if (current.empty() || t.Width(t.SplitRuns(candidate)) <= wrapWidth) {
-        current = std::move(candidate);
-      } else {
-        t.AddLine(t.SplitRuns(current));
-        current = word;
+      bool startsWord = true;
+      for (const std::string& piece : BreakPieces(word)) {
+        std::string candidate = current.empty() ? piece : current + (startsWord ? " " : "") + piece;
+        startsWord = false;
+        if (current.empty() || t.Width(t.SplitRuns(candidate)) <= wrapWidth) {
+          current = std::move(candidate);
+        } else {
+          t.AddLine(t.SplitRuns(current));
+          current = piece;
+        }
+        cutLongWord();
       }
     }
     t.AddLine(t.SplitRuns(current));

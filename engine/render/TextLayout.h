@@ -12,7 +12,8 @@ namespace eng {
 /// Text broken into lines and the lines into runs of one face each, measured in pixels. A
 /// script's own font usually lacks Latin letters, so those letters go to the default face and
 /// the runs are set side by side on one baseline. Lines break at '\n' and, given a width, at
-/// spaces before the line would overflow.
+/// spaces (or between the characters of scripts written without them) before the line
+/// would overflow.
 class TextLayout {
  public:
   static TextLayout Make(FontLibrary& fonts, const std::string& utf8, const TextStyle& style, int pixelSize,

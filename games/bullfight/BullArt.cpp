@@ -191,9 +191,11 @@ void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   d.Rect({min.x, min.y + size.y * 0.5f}, {size.x, r}, dp::Palette::BlueDeep * tint);
   d.RoundRect(min + Vec2{size.x * 0.3f, size.y * 0.04f}, {size.x * 0.4f, size.y * 0.92f}, size.x * 0.2f,
               kSand.WithAlpha(0.9f * tint.a));
-  const Vec2 bull{size.x * 0.62f, size.y * 0.62f};
-  DrawBull(d, {min + Vec2{size.x * 0.19f, -size.y * 0.13f}, bull, false}, kRedLook, tint);
-  DrawBull(d, {min + Vec2{size.x * 0.19f, size.y * 0.51f}, bull, true}, kBlueLook, tint);
+  // Each bull fills its own half, rump to the tile's edge and horns to the middle, so neither
+  // spills out of the tile wherever the emblem is shown.
+  const Vec2 bull{size.x * 0.5f, size.y * 0.5f};
+  DrawBull(d, {min + Vec2{size.x * 0.25f, 0}, bull, false}, kRedLook, tint);
+  DrawBull(d, {min + Vec2{size.x * 0.25f, size.y * 0.5f}, bull, true}, kBlueLook, tint);
   DrawStar(d, min + size * 0.5f, size.x * 0.13f, size.x * 0.06f, 10, 0.1f, dp::Palette::Gold * tint);
 }
 }  // namespace

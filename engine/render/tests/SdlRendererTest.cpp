@@ -8,6 +8,7 @@
 
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
+#include "engine/render/TextLayout.h"
 #include "engine/scene/Scene.h"
 
 namespace eng {
@@ -275,6 +276,25 @@ TEST(FontLibrary, DetectsTheScriptOfTheText) {
       {"\xFF\xFE broken", Script::Latin},
   };
   for (const auto& c : cases) EXPECT_EQ(DetectScript(c.text), c.script) << c.text;
+}
+
+TEST(TextLayout, WrapsScriptsWrittenWithoutSpaces) {
+  FontLibrary fonts;
+  TextStyle style;
+  const char* const texts[] = {
+      "交互に印を置き、3つ並べればそのラウンドの勝ち。先に3ラウンド取った方の勝ち！",
+      "在你開始新的錦標賽之前，這場錦標賽的進度都會保留。",
+      "ความคืบหน้าในทัวร์นาเมนต์นี้จะถูกเก็บไว้จนกว่าคุณจะเริ่มทัวร์นาเมนต์ใหม่",
+  };
+  for (const char* text : texts) {
+    TextLayout t = TextLayout::Make(fonts, text, style, 40, 400);
+    ASSERT_FALSE(t.empty()) << text;
+    EXPECT_LE(t.width(), 400) << text;
+    EXPECT_GT(t.height(), 2 * t.lineHeight()) << text;  // three lines or more
+  }
+  TextLayout latin = TextLayout::Make(fonts, "Unbreakablewordthatistoolong", style, 40, 100);
+  EXPECT_GT(latin.width(), 100);  // words of spaced scripts stay whole
+  EXPECT_EQ(latin.height(), latin.lineHeight());
 }
 
 TEST(TextRenderer, CacheStaysBounded) {
