@@ -72,12 +72,14 @@ eng::Routine GameBoxMg::JoinRoutine() {
 
 void GameBoxMg::GameStart() {
   PlaySound(EGameSoundName::start);
-  StartRoutine(StartRoutineAfterCountdown());
+  StartRoutine(StartRoutineAfterCountdown(CurrentGame()));
 }
 
-eng::Routine GameBoxMg::StartRoutineAfterCountdown() {
+eng::Routine GameBoxMg::StartRoutineAfterCountdown(eng::Ref<eng::Node> game) {
   co_await eng::WaitSeconds{0.8f};
-  if (IsBoxHaveGame()) GameMg::Instance().SetIsGameStart(true);
+  // Only for the game that was counted in: a player who leaves in these 0.8 s may already have
+  // loaded the next one, which is still counting down.
+  if (game && game.get() == CurrentGame()) GameMg::Instance().SetIsGameStart(true);
 }
 
 void GameBoxMg::GameEnd(bool isRedWin, std::function<void()> callback) {
@@ -103,12 +105,14 @@ std::shared_ptr<IOpenDialogData> GameBoxMg::IsRedWin(bool isRedWin) {
   return data;
 }
 
-bool GameBoxMg::IsBoxHaveGame() const {
-  if (!Box2DGo) return false;
+eng::Node* GameBoxMg::CurrentGame() const {
+  if (!Box2DGo) return nullptr;
   for (auto& c : Box2DGo->children())
-    if (!c->IsDestroying()) return true;
-  return false;
+    if (!c->IsDestroying()) return c.get();
+  return nullptr;
 }
+
+bool GameBoxMg::IsBoxHaveGame() const { return CurrentGame() != nullptr; }
 
 void GameBoxMg::removeGame() {
   if (Box2DGo) Box2DGo->DestroyChildren();

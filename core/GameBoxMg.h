@@ -36,6 +36,8 @@ class GameBoxMg : public eng::Component {
   void ExitGame();
   static std::shared_ptr<IOpenDialogData> IsRedWin(bool isRedWin);
   bool IsBoxHaveGame() const;
+  /// The loaded minigame's node (not one being removed), or null.
+  eng::Node* CurrentGame() const;
   void removeGame();
   void GameEndAfter();
   void PlaySound(EGameSoundName name);
@@ -50,7 +52,7 @@ class GameBoxMg : public eng::Component {
 
  private:
   eng::Routine JoinRoutine();
-  eng::Routine StartRoutineAfterCountdown();
+  eng::Routine StartRoutineAfterCountdown(eng::Ref<eng::Node> game);
   eng::Routine EndRoutine(bool isRedWin, std::function<void()> callback);
   eng::Routine ScoreRoutine();
   void ReportScores();

@@ -101,6 +101,11 @@ eng::Routine UIMg::OpenLater(std::string name, std::shared_ptr<IOpenDialogData> 
     eng::Log::Warning("no dialog named " + name);
     co_return;
   }
+  // A second tap before the first dialog is up would stack the same dialog twice.
+  for (auto& c : node()->children()) {
+    auto* v = c->GetComponent<ViewBase>();
+    if (c->name() == name && !c->IsDestroying() && (!v || !v->IsClosing())) co_return;
+  }
   openData_ = std::move(data);
   eng::Node* view = eng::Engine::Get().resources().Instantiate(it->second, node());
   openData_.reset();

@@ -116,4 +116,9 @@ TEST(HomeFlow, ExitDuringTheCountdownRemovesTheGameAndNothingStarts) {
   EXPECT_TRUE(run.First("play_start").is_null());
 }
 
+TEST(HomeFlow, ADoubleTapOnAGameOpensOneDialog) {
+  auto run = RunGame({"--max-seconds", "4"}, "0 wait dialog_open:GameHome\n+1.5 tap @ConnectionGame\n+0 tap @ConnectionGame\n");
+  EXPECT_EQ(run.All("dialog_open", "GameInfo").size(), 1u);
+}
+
 }  // namespace
