@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -209,15 +208,14 @@ TEST(CountFishGame, MonkeyGamesEndWithAWinner) {
     const char* seed;
   };
   const Case cases[] = {{"ai", "1"}, {"ai", "2"}, {"ai", "3"}, {"human", "2"}, {"human", "5"}};
-  std::vector<std::future<GameRun>> runs;
+  std::vector<std::vector<std::string>> args;
   for (const Case& c : cases)
-    runs.push_back(std::async(std::launch::async, [c] {
-      return RunGame({"--game", "CountFishGame", "--vs", c.vs, "--difficulty", "hard", "--seed", c.seed, "--monkey",
-                      c.seed, "--exit-on", "dialog_open:GameEnd", "--max-seconds", "1800"});
-    }));
+    args.push_back({"--game", "CountFishGame", "--vs", c.vs, "--difficulty", "hard", "--seed", c.seed, "--monkey",
+                    c.seed, "--exit-on", "dialog_open:GameEnd", "--max-seconds", "1800"});
+  const std::vector<GameRun> runs = testing_support::RunGamesSideBySide(args);
   for (size_t k = 0; k < runs.size(); ++k) {
     const std::string what = std::string(cases[k].vs) + " seed " + cases[k].seed;
-    const GameRun run = runs[k].get();
+    const GameRun& run = runs[k];
     ASSERT_EQ(run.exitCode, 0) << what;
     ASSERT_EQ(run.All("game_end").size(), 1u) << what;
     const bool redWin = run.First("game_end")["red_win"];

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <future>
 #include <map>
 #include <sstream>
 #include <string>
@@ -180,16 +179,16 @@ TEST(FlopGame, MonkeyGamesEndWithAWinner) {
       {{"--vs", "human"}, "3", 14},
       {{"--vs", "human"}, "8", 14},
   };
-  std::vector<std::future<GameRun>> runs;
+  std::vector<std::vector<std::string>> args;
   for (const auto& c : cases) {
-    std::vector<std::string> args = {"--game", "FlopGame", "--seed", c.seed, "--monkey", c.seed,
-                                     "--exit-on", "dialog_open:GameEnd", "--max-seconds", "600"};
-    args.insert(args.end(), c.args.begin(), c.args.end());
-    runs.push_back(std::async(std::launch::async, [args] { return RunGame(args); }));
+    args.push_back({"--game", "FlopGame", "--seed", c.seed, "--monkey", c.seed, "--exit-on", "dialog_open:GameEnd",
+                    "--max-seconds", "600"});
+    args.back().insert(args.back().end(), c.args.begin(), c.args.end());
   }
+  const std::vector<GameRun> runs = testing_support::RunGamesSideBySide(args);
   for (size_t k = 0; k < cases.size(); ++k) {
     const auto& c = cases[k];
-    const auto run = runs[k].get();
+    const GameRun& run = runs[k];
     const std::string what = c.args.back() + " seed " + c.seed;
     ASSERT_EQ(run.exitCode, 0) << what;
     EXPECT_EQ(Deal(run).size(), c.cards) << what;

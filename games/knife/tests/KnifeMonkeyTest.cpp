@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -30,16 +29,14 @@ TEST(KnifeMonkey, EveryRunEndsWithAWinnerAfterAWholeStage) {
   };
   const std::vector<Run> runs = {{"ai", "3", "60"}, {"ai", "8", "30"}, {"ai", "21", "60"},
                                  {"human", "5", "60"}, {"human", "13", "30"}};
-  // Each run is its own process; running them side by side keeps the test short.
-  std::vector<std::future<GameRun>> futures;
+  std::vector<std::vector<std::string>> args;
   for (const Run& r : runs)
-    futures.push_back(std::async(std::launch::async, [r] {
-      return RunGame({"--game", "KnifeGame", "--vs", r.vs, "--difficulty", "hard", "--monkey", r.seed, "--seed",
-                      r.seed, "--fps", r.fps, "--max-seconds", "300", "--exit-on", "dialog_open:GameEnd"});
-    }));
+    args.push_back({"--game", "KnifeGame", "--vs", r.vs, "--difficulty", "hard", "--monkey", r.seed, "--seed", r.seed,
+                    "--fps", r.fps, "--max-seconds", "300", "--exit-on", "dialog_open:GameEnd"});
+  const std::vector<GameRun> played = testing_support::RunGamesSideBySide(args);
   const int perStage = KnifeGame::kTuning.KnivesPerStage;
   for (size_t i = 0; i < runs.size(); ++i) {
-    const GameRun run = futures[i].get();
+    const GameRun& run = played[i];
     const std::string which = std::string(runs[i].vs) + " seed " + runs[i].seed + " at " + runs[i].fps;
     ASSERT_EQ(run.exitCode, 0) << which;
     auto ends = run.All("game_end");

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <future>
 #include <map>
 #include <string>
 #include <vector>
@@ -291,16 +290,15 @@ TEST(PinballGame, MonkeysAlwaysFinishWithAWinnerByTheRules) {
   };
   const Case cases[] = {{"ai", "3", "60"}, {"ai", "8", "60"}, {"human", "5", "30"}, {"human", "8", "60"}};
   // Whole bouts take minutes of game time: run them side by side, then read them in turn.
-  std::vector<std::future<GameRun>> runs;
+  std::vector<std::vector<std::string>> args;
   for (const Case& c : cases)
-    runs.push_back(std::async(std::launch::async, [c] {
-      return RunGame({"--game", kGame, "--vs", c.vs, "--difficulty", "hard", "--seed", c.seed, "--monkey", c.seed,
-                      "--fps", c.fps, "--max-seconds", "900", "--exit-on", "dialog_open:GameEnd"});
-    }));
+    args.push_back({"--game", kGame, "--vs", c.vs, "--difficulty", "hard", "--seed", c.seed, "--monkey", c.seed,
+                    "--fps", c.fps, "--max-seconds", "900", "--exit-on", "dialog_open:GameEnd"});
+  const std::vector<GameRun> runs = testing_support::RunGamesSideBySide(args);
   int timeEnds = 0;
   for (size_t i = 0; i < runs.size(); ++i) {
     const Case& c = cases[i];
-    const GameRun run = runs[i].get();
+    const GameRun& run = runs[i];
     const std::string what = std::string(c.vs) + " seed " + c.seed;
     ASSERT_EQ(run.exitCode, 0) << what;
     const Summary s = CheckTurns(run, CheckLayout(run));

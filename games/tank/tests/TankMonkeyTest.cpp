@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <future>
 #include <string>
 #include <vector>
 
@@ -20,14 +19,13 @@ TEST(TankMonkey, EveryRunEndsWithAWinner) {
     const char* seed;
   };
   const std::vector<Run> runs = {{"ai", "3"}, {"ai", "8"}, {"ai", "21"}, {"human", "9"}, {"human", "13"}};
-  std::vector<std::future<GameRun>> futures;
+  std::vector<std::vector<std::string>> args;
   for (const Run& r : runs)
-    futures.push_back(std::async(std::launch::async, [r] {
-      return RunGame({"--game", "TankGame", "--vs", r.vs, "--difficulty", "hard", "--monkey", r.seed, "--seed", r.seed,
-                      "--exit-on", "dialog_open:GameEnd", "--max-seconds", "300"});
-    }));
+    args.push_back({"--game", "TankGame", "--vs", r.vs, "--difficulty", "hard", "--monkey", r.seed, "--seed", r.seed,
+                    "--exit-on", "dialog_open:GameEnd", "--max-seconds", "300"});
+  const std::vector<GameRun> played = testing_support::RunGamesSideBySide(args);
   for (size_t i = 0; i < runs.size(); ++i) {
-    const GameRun run = futures[i].get();
+    const GameRun& run = played[i];
     const std::string which = std::string(runs[i].vs) + " seed " + runs[i].seed;
     ASSERT_EQ(run.exitCode, 0) << which;
     auto ends = run.All("game_end");
