@@ -1,7 +1,9 @@
 #include "shell/GameApp.h"
 
 #include "ads/AdLayer.h"
+#include "ads/AdsHostServices.h"
 #include "core/GameBoxMg.h"
+#include "core/HostServices.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/DrawList.h"
@@ -142,6 +144,7 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
 }  // namespace
 
 void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
+  HostServices::SetCurrent(&AdsHostServices::Instance());
   auto& res = engine.resources();
   RegisterShellSounds(res);
   GameChrome::RegisterPictures(res);

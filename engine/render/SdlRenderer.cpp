@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -88,7 +89,7 @@ void SdlRenderer::OutputSize(int& w, int& h) const {
 Letterbox SdlRenderer::Mapping() const {
   int w, h;
   OutputSize(w, h);
-  return Letterbox::Fit(w, h);
+  return Letterbox::Fit(w, h, Engine::CanvasSize());
 }
 
 Vec2 SdlRenderer::WindowToCanvas(int px, int py) const {
@@ -98,7 +99,7 @@ Vec2 SdlRenderer::WindowToCanvas(int px, int py) const {
   int winW = outW, winH = outH;
   if (window_) SDL_GetWindowSize(window_, &winW, &winH);
   float fx = winW > 0 ? float(outW) / float(winW) : 1.f, fy = winH > 0 ? float(outH) / float(winH) : 1.f;
-  return Letterbox::Fit(outW, outH).PixelToCanvas({float(px) * fx, float(py) * fy});
+  return Letterbox::Fit(outW, outH, Engine::CanvasSize()).PixelToCanvas({float(px) * fx, float(py) * fy});
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& utf8, const TextStyle& style) { return text_->Measure(utf8, style); }

@@ -77,7 +77,7 @@ void BullFightGameMg::Update() {
   for (const Tap& tap : taps) {
     // Presses of a frame in which the bout was already decided belong to no bout.
     if (GameIndex != bout || !Playing()) return;
-    const bool red = tap.point.y < eng::Scene::kCanvasHeight / 2;
+    const bool red = tap.point.y < eng::Engine::CanvasSize().y / 2;
     if (tap.pointed && Ripples && (red || !IsAi)) Ripples->Show(tap.point, red);
     onMouseClick(tap.point.y);
   }
@@ -115,7 +115,7 @@ void BullFightGameMg::onAiClick() {
 }
 
 void BullFightGameMg::onMouseClick(float y) {
-  if (y < eng::Scene::kCanvasHeight / 2) Push(dp::EPkRole::RED);
+  if (y < eng::Engine::CanvasSize().y / 2) Push(dp::EPkRole::RED);
   else if (!IsAi) onBlueClick();
 }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scene.h"
 #include "util/PlayerKeys.h"
 
 namespace BullFightGame {
@@ -18,10 +18,10 @@ const std::vector<Tap>& TapReader::Read(const eng::Input& input) {
     if (t.phase != eng::TouchPhase::Ended) stillDown_.push_back(t.id);
   }
   fingersDown_.swap(stillDown_);
-  const float quarter = eng::Scene::kCanvasHeight / 4;
+  const float quarter = eng::Engine::CanvasSize().y / 4;
   for (bool red : {true, false})
     if (input.GetKeyDown(dp::PlayerKeys::For(red).action))
-      taps_.push_back({{eng::Scene::kCanvasWidth / 2, red ? quarter : 3 * quarter}, false});
+      taps_.push_back({{eng::Engine::CanvasSize().x / 2, red ? quarter : 3 * quarter}, false});
   return taps_;
 }
 

@@ -89,7 +89,7 @@ void HorseRacingRoleMg::AiStep(float dt) {
 bool HorseRacingRoleMg::SideTapped() const {
   if (isAi) return false;
   const auto& input = eng::Engine::Get().input();
-  const float half = eng::Scene::kCanvasHeight / 2;
+  const float half = eng::Engine::CanvasSize().y / 2;
   auto mine = [this, half](eng::Vec2 p) { return (p.y < half) == isRed; };
   for (const eng::Touch& t : input.touches())
     if (t.phase == eng::TouchPhase::Began && mine(t.position)) return true;

@@ -4,7 +4,7 @@
 
 #include "catalog/ConfigData.h"
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"

@@ -81,7 +81,7 @@ void SkyscraperGameMg::ReadTaps() {
   }
   fingers_.swap(stillDown_);
   if (!IsPlaying()) return;
-  const float half = eng::Scene::kCanvasHeight / 2;
+  const float half = eng::Engine::CanvasSize().y / 2;
   bool red = dp::PlayerKeys::ActionDown(true), blue = dp::PlayerKeys::ActionDown(false);
   for (eng::Vec2 p : taps) (p.y < half ? red : blue) = true;
   if (red && redFactory) redFactory->OnRelease();
