@@ -145,7 +145,7 @@ void GameBoxMg::ExitGame() {
 }
 
 void GameBoxMg::PlaySound(EGameSoundName name) {
-  if (!ConfigData::Instance().IsSound || !audioSource) return;
+  if (!audioSource) return;
   size_t i = size_t(name);
   if (i < audioClipList.size() && audioClipList[i]) audioSource->PlayOneShot(audioClipList[i]);
 }

@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include "ads/AdLayer.h"
+#include "catalog/ConfigData.h"
 #include "core/GameBoxMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -143,6 +144,8 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
 
 void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
   auto& res = engine.resources();
+  // The one sound switch: every source asks it before it plays, so nothing else checks it.
+  engine.audio().muted = [](eng::AudioChannel) { return !ConfigData::Instance().IsSound; };
   RegisterShellSounds(res);
   GameChrome::RegisterPictures(res);
   res.RegisterPicture(kExitIcon, DrawExit);
