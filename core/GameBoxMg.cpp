@@ -118,21 +118,15 @@ void GameBoxMg::removeGame() {
   if (Box2DGo) Box2DGo->DestroyChildren();
 }
 
-void GameBoxMg::StopPlay() {
-  auto& gm = GameMg::Instance();
-  if (gm.isGameStart) eng::Trace::Emit("play_stop");
-  gm.isGameStart = false;
-}
-
 void GameBoxMg::GameEndAfter() {
   if (ExitGo) ExitGo->SetActive(false);
   gameDataInfo = nullptr;
-  StopPlay();
+  GameMg::Instance().SetIsGameStart(false);
   isJoin = false;
 }
 
 void GameBoxMg::RefreshGame() {
-  StopPlay();
+  GameMg::Instance().SetIsGameStart(false);
   if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameStartAni, true);
 }
 
