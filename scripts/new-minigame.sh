@@ -38,9 +38,13 @@ if [ -e "$dir" ]; then
 fi
 mkdir -p "$dir/tests"
 
-# write FILE: the text on stdin with the placeholders filled in.
+fill() {
+  sed -e "s/@NAME@/$name/g" -e "s/@PREFIX@/$prefix/g" -e "s/@FOLDER@/$folder/g" -e "s/@NS@/$ns/g"
+}
+
+# write FILE: the text on stdin, and the file's name, with the placeholders filled in.
 write() {
-  sed -e "s/@NAME@/$name/g" -e "s/@PREFIX@/$prefix/g" -e "s/@FOLDER@/$folder/g" -e "s/@NS@/$ns/g" >"$dir/$1"
+  fill >"$dir/$(printf '%s' "$1" | fill)"
 }
 
 write Register.h <<'EOF'
