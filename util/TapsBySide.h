@@ -28,7 +28,10 @@ class TapsBySide {
  public:
   explicit TapsBySide(const eng::Input& input, bool blueIsAi = false, bool redIsAi = false);
 
-  const std::vector<SideTap>& taps() const { return taps_; }
+  const std::vector<SideTap>& taps() const& { return taps_; }
+  /// From a temporary the presses are moved out, so `for (auto& t : TapsBySide(in).taps())`
+  /// is safe.
+  std::vector<SideTap> taps() && { return std::move(taps_); }
   int Count(bool red) const;
   bool Any(bool red) const { return Count(red) > 0; }
 

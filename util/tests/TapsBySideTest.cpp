@@ -60,7 +60,9 @@ TEST(TapsBySideTest, AHeldFingerOrKeyIsOnePressOnly) {
   input.QueueTouch(1, eng::TouchPhase::Began, {500, 300});
   input.QueueKey("return", true);
   input.BeginFrame();
-  EXPECT_EQ(TapsBySide(input).taps().size(), 2u);
+  int seen = 0;
+  for (const SideTap& t : TapsBySide(input).taps()) seen += t.red ? 1 : 10;  // a temporary is safe to loop over
+  EXPECT_EQ(seen, 11);
   input.QueueTouch(1, eng::TouchPhase::Moved, {520, 320});
   input.BeginFrame();
   EXPECT_TRUE(TapsBySide(input).taps().empty());
