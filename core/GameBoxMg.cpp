@@ -120,21 +120,15 @@ void GameBoxMg::removeGame() {
   if (Box2DGo) Box2DGo->DestroyChildren();
 }
 
-void GameBoxMg::StopPlay() {
-  auto& gm = GameMg::Instance();
-  if (gm.isGameStart) eng::Trace::Emit("play_stop");
-  gm.isGameStart = false;
-}
-
 void GameBoxMg::GameEndAfter() {
   if (ExitGo) ExitGo->SetActive(false);
   gameDataInfo = nullptr;
-  StopPlay();
+  GameMg::Instance().SetIsGameStart(false);
   isJoin = false;
 }
 
 void GameBoxMg::RefreshGame() {
-  StopPlay();
+  GameMg::Instance().SetIsGameStart(false);
   if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameStartAni, true);
 }
 
@@ -147,7 +141,7 @@ void GameBoxMg::ExitGame() {
 }
 
 void GameBoxMg::PlaySound(EGameSoundName name) {
-  if (!ConfigData::Instance().IsSound || !audioSource) return;
+  if (!audioSource) return;
   size_t i = size_t(name);
   if (i < audioClipList.size() && audioClipList[i]) audioSource->PlayOneShot(audioClipList[i]);
 }

@@ -60,7 +60,11 @@ class Engine {
   AudioDevice& audio() { return *audio_; }
   Renderer* renderer() { return renderer_.get(); }
   void SetRenderer(std::unique_ptr<Renderer> r) { renderer_ = std::move(r); }
-  void SetAudio(std::unique_ptr<AudioDevice> a) { audio_ = std::move(a); }
+  /// Replaces the audio device; the sound switch (AudioDevice::muted) stays as it was.
+  void SetAudio(std::unique_ptr<AudioDevice> a) {
+    if (audio_ && !a->muted) a->muted = std::move(audio_->muted);
+    audio_ = std::move(a);
+  }
 
   /// Scenes are built by code: name -> builder that fills the fresh root.
   void RegisterScene(const std::string& name, std::function<void(Node* root)> builder);

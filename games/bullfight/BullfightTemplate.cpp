@@ -118,7 +118,7 @@ TapRipples* BuildRipples(eng::Node* root) {
 eng::Node* Build(eng::Node* parent) {
   const Tuning& k = kTuning;
   const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
-  eng::Node* root = eng::Node::Create("BullfightGame", parent);
+  eng::Node* root = eng::Node::Create(kGameName, parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
   BuildHints(root, twoPlayers);

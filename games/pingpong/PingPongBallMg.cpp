@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
@@ -202,7 +201,7 @@ eng::Routine PingPongBallMg::ServeAgain() {
 
 void PingPongBallMg::PlayAni(EBallSoundName name) {
   const size_t i = size_t(name);
-  if (!dp::ConfigData::Instance().IsSound || !audioSource || i >= audioClipList.size() || !audioClipList[i]) return;
+  if (!audioSource || i >= audioClipList.size() || !audioClipList[i]) return;
   audioSource->PlayOneShot(audioClipList[i]);
 }
 

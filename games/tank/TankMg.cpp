@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
@@ -32,7 +31,7 @@ float TankMg::HullAngle() const {
 
 void TankMg::PlaySound(ETankSound name) {
   TankGameMg* game = TankGameMg::Instance.get();
-  if (!dp::ConfigData::Instance().IsSound || !audioSource || !game) return;
+  if (!audioSource || !game) return;
   if (const eng::AudioClip* clip = game->GetClip(name)) audioSource->PlayOneShot(clip);
 }
 

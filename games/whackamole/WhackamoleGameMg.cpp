@@ -2,7 +2,6 @@
 
 #include <string_view>
 
-#include "catalog/ConfigData.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Trace.h"
@@ -36,7 +35,7 @@ const eng::AudioClip* WhackamoleGameMg::FindClip(EMouseSound name) const {
 }
 
 void WhackamoleGameMg::PlaySound(EMouseSound name) {
-  if (!dp::ConfigData::Instance().IsSound || !audioSource) return;
+  if (!audioSource) return;
   const eng::AudioClip* clip = FindClip(name);
   if (!clip) return;
   // Moles pop up in bursts: one pop at a time is enough, while every hit is heard.
