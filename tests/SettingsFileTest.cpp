@@ -86,8 +86,11 @@ TEST(SettingsFile, ADamagedOrUnreadableFileStillReachesTheHomeScreen) {
         EXPECT_TRUE(c.unchanged(prefs));
         EXPECT_FALSE(fs::exists(prefs + ".corrupt"));
       } else {
-        if (c.bytes.size() < 4096) EXPECT_EQ(Read(prefs + ".corrupt"), c.bytes);
-        else EXPECT_EQ(fs::file_size(prefs + ".corrupt"), c.bytes.size());
+        if (c.bytes.size() < 4096) {
+          EXPECT_EQ(Read(prefs + ".corrupt"), c.bytes);
+        } else {
+          EXPECT_EQ(fs::file_size(prefs + ".corrupt"), c.bytes.size());
+        }
         // A sound file took its place, holding what this run stored.
         auto fresh = nlohmann::json::parse(Read(prefs), nullptr, false);
         EXPECT_TRUE(fresh.is_object() && fresh.value("Game_OldUser", 0) == 1) << Read(prefs);
