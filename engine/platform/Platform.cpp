@@ -120,14 +120,15 @@ void Platform::Update() {
     if (!IsSafeRelative(p.path)) {
       p.req->error = "invalid data path: " + p.path;
     } else {
-      std::ifstream in(std::filesystem::path(dataFolder_) / p.path, std::ios::binary);
-      if (!in) {
-        p.req->error = "cannot read " + p.path;
-      } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        p.req->text = ss.str();
-      }
+      // A folder opens as a stream on Linux and reads as nothing: that is no file either.
+      auto full = std::filesystem::path(dataFolder_) / p.path;
+      std::error_code ec;
+      std::ifstream in;
+      if (std::filesystem::is_regular_file(full, ec)) in.open(full, std::ios::binary);
+      std::stringstream ss;
+      if (in.is_open()) ss << in.rdbuf();
+      if (!in.is_open() || in.bad()) p.req->error = "cannot read " + p.path;
+      else p.req->text = ss.str();
     }
     p.req->done = true;
   }
