@@ -16,7 +16,6 @@
 #include "engine/ui/Text.h"
 #include "games/pinball/AddBoxMg.h"
 #include "games/pinball/BallMg.h"
-#include "games/pinball/BallTrail.h"
 #include "games/pinball/NumBoxMg.h"
 #include "games/pinball/PinballGameMg.h"
 #include "games/pinball/PinballPictures.h"
@@ -28,6 +27,7 @@
 #include "lang/LanguageMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/Trail.h"
 
 namespace PinballGame {
 namespace {
@@ -70,8 +70,9 @@ Node* BuildBall(Node* parent) {
   rb->SetFixedRotation(true);
   rb->SetBullet(true);
   Bouncy(n->AddComponent<eng::CircleCollider>(r));
-  auto* trail = n->AddComponent<BallTrail>();
-  trail->width = 1.6f * r;
+  auto* trail = n->AddComponent<dp::Trail>();
+  trail->maxPoints = kTuning.trailPoints;
+  trail->bands = {dp::Trail::Band::Fading(1.6f * r, 0.32f * r, eng::Color(1, 1, 1, 0.55f))};
   auto* img = n->AddComponent<eng::Image>();
   img->SetPicture(kBallRedPicture);
   img->SetRaycastTarget(false);
