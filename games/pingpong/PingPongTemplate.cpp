@@ -15,7 +15,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/pingpong/BallTrail.h"
 #include "games/pingpong/DesktopMg.h"
 #include "games/pingpong/PingPongBallMg.h"
 #include "games/pingpong/PingPongGameMg.h"
@@ -24,6 +23,7 @@
 #include "games/pingpong/PingPongTuning.h"
 #include "games/pingpong/RacketMg.h"
 #include "util/GameChrome.h"
+#include "util/Trail.h"
 
 namespace PingPongGame {
 namespace {
@@ -100,10 +100,11 @@ eng::Node* BuildEffect(eng::Node* play, const char* name, const char* picture, f
 PingPongBallMg* BuildBall(eng::Node* play) {
   auto& res = eng::Engine::Get().resources();
   eng::Node* trailNode = eng::Node::Create("Trail", play);
-  auto* trail = trailNode->AddComponent<BallTrail>();
+  auto* trail = trailNode->AddComponent<dp::Trail>();
   trail->seconds = kTuning.trailSeconds;
-  trail->width = kTuning.ballSize * kTuning.ballBoxScale * 0.8f;
-  trail->color = eng::Color(1, 1, 1, 0.55f);
+  trail->minStep = kTuning.trailMinStep;
+  const float width = kTuning.ballSize * kTuning.ballBoxScale * 0.8f;
+  trail->bands = {dp::Trail::Band::Fading(width, width * 0.15f, eng::Color(1, 1, 1, 0.55f))};
 
   eng::Node* box = eng::Node::Create("ballBox", play);
   box->SetSize({kTuning.ballSize, kTuning.ballSize});
