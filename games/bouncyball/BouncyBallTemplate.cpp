@@ -1,6 +1,7 @@
 #include "games/bouncyball/BouncyBallTemplate.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,6 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/bouncyball/Ball.h"
-#include "games/bouncyball/BallTrail.h"
 #include "games/bouncyball/BouncyBallGameMg.h"
 #include "games/bouncyball/BouncyBallPictures.h"
 #include "games/bouncyball/BouncyBallTuning.h"
@@ -31,6 +31,7 @@
 #include "games/bouncyball/UFOAI.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/Trail.h"
 #include "util/tween/AlphaTweener.h"
 #include "util/tween/RectMoveTweener.h"
 #include "util/tween/ScaleTweener.h"
@@ -183,6 +184,22 @@ UFO* BuildUfo(eng::Node* field, GameController* controller, Toucher* toucher, bo
   return mg;
 }
 
+// The streak behind the ball, where it is drawn; it starts afresh at every serve, which puts
+// the ball back in the middle (a streak across the field would be a lie).
+void AddBallTrail(eng::Node* n, Ball* ball) {
+  auto* trail = n->AddComponent<dp::Trail>();
+  eng::Ref<Ball> followed = ball;
+  trail->source = [followed]() -> std::optional<Vec2> {
+    if (!followed || !followed->run) return std::nullopt;
+    return followed->node()->parent()->TransformPoint(followed->ShownPosition());
+  };
+  trail->maxPoints = kTuning.trailPoints;
+  trail->breakDistance = 8 * kTuning.ballRadius;
+  const float r = kTuning.ballRadius;
+  trail->bands = {dp::Trail::Band::Fading(r * 1.7f, r * 0.2f, P::Gold.WithAlpha(0.45f)),
+                  dp::Trail::Band::Fading(r * 0.9f, r * 0.1f, eng::Color(1, 1, 1, 0.55f))};
+}
+
 Ball* BuildBall(eng::Node* field) {
   eng::Node* trail = eng::Node::Create("Trail", field);
   eng::Node* node = eng::Node::Create("ball", field);
@@ -196,7 +213,7 @@ Ball* BuildBall(eng::Node* field) {
   ball->volecity = kTuning.ballVolecity;
   ball->view = view->node();
   ball->serveAni = Tween(view->node(), TweenAni::RunType::SingleOnce, kTuning.serveGrow, 0, eng::Ease::OutBack);
-  trail->AddComponent<BallTrail>()->ball = ball;
+  AddBallTrail(trail, ball);
   return ball;
 }
 
