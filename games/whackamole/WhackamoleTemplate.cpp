@@ -16,12 +16,12 @@
 #include "engine/ui/Text.h"
 #include "games/whackamole/MouseBoxMg.h"
 #include "games/whackamole/PuffAniMg.h"
-#include "games/whackamole/TriggerAniMg.h"
 #include "games/whackamole/WhackamoleGameMg.h"
 #include "games/whackamole/WhackamolePictures.h"
 #include "games/whackamole/WhackamoleTuning.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/TapRipple.h"
 
 namespace WhackamoleGame {
 namespace {
@@ -144,7 +144,7 @@ eng::Node* BuildBoard(eng::Node* root) {
 
 eng::Node* BuildRipple(eng::Node* parent) {
   eng::Image* img = Picture(parent, "TriggerAni", Pictures::Ripple, {0, 0}, {kTuning.RippleSize, kTuning.RippleSize});
-  img->node()->AddComponent<TriggerAniMg>()->image = img;
+  img->node()->AddComponent<dp::TapRipple>()->image = img;
   return img->node();
 }
 
