@@ -22,9 +22,9 @@
 #include "games/tank/TankPictures.h"
 #include "games/tank/TankSounds.h"
 #include "games/tank/TankTuning.h"
-#include "games/tank/TriggerAniMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/TapRipple.h"
 
 namespace TankGame {
 namespace {
@@ -162,7 +162,7 @@ eng::Node* BuildFootPrint(eng::Node* parent) {
 
 eng::Node* BuildTriggerAni(eng::Node* parent) {
   eng::Image* img = Picture(parent, "TriggerAni", Pictures::Pop, {}, {kTuning.triggerAniSize, kTuning.triggerAniSize});
-  img->node()->AddComponent<TriggerAniMg>()->image = img;
+  img->node()->AddComponent<dp::TapRipple>()->image = img;
   return img->node();
 }
 
