@@ -17,6 +17,7 @@
 #include "games/bullfight/BullMotion.h"
 #include "games/bullfight/TapRipples.h"
 #include "util/GameChrome.h"
+#include "util/TapRipple.h"
 
 namespace BullFightGame {
 namespace {
@@ -109,6 +110,7 @@ TapRipples* BuildRipples(eng::Node* root) {
   auto* ripples = layer->AddComponent<TapRipples>();
   for (int i = 0; i < kTuning.ripplePool; ++i) {
     eng::Node* ring = Picture(layer, "Ripple" + std::to_string(i), BullArt::kRipple, {}, {kTuning.rippleSize, kTuning.rippleSize});
+    ring->AddComponent<dp::TapRipple>();
     ring->SetActive(false);
     ripples->rings.push_back(ring);
   }
