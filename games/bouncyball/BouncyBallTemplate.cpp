@@ -16,6 +16,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/bouncyball/Ball.h"
 #include "games/bouncyball/BouncyBallGameMg.h"
@@ -48,21 +49,6 @@ constexpr float kRailGlowWidth = 46;
 constexpr float kGoalGlowHeight = 100;
 constexpr float kUfoHitLift = 12;  // the hit box sits towards the dome, which faces the field
 
-eng::Image* Shape(eng::Node* parent, const std::string& name, Vec2 at, Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetLocalPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetRaycastTarget(false);
-  return img;
-}
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, Vec2 at, Vec2 size) {
-  eng::Image* img = Shape(parent, name, at, size);
-  img->SetPicture(picture);
-  return img;
-}
-
 TweenAni* Tween(eng::Node* n, TweenAni::RunType type, float front, float back, eng::Ease frontEase) {
   auto* ani = n->AddComponent<TweenAni>();
   ani->runTimeFunc = TweenAni::RunTimeFunc::Script;
@@ -93,7 +79,7 @@ void BuildRail(eng::Node* field, bool left) {
   auto strip = [&](eng::Node* parent, const std::string& name, float width, float inset, eng::Color c) {
     const float x = s * (width / 2 - inset), h = top - gap;
     for (float y : gap == 0 ? std::vector<float>{0} : std::vector<float>{-(gap + h / 2), gap + h / 2}) {
-      eng::Image* img = Shape(parent, name, {x, y}, {width, gap == 0 ? 2 * top : h});
+      eng::Image* img = eng::PictureNode(name, parent).Size({width, gap == 0 ? 2 * top : h}).AtLocal({x, y}).image();
       img->SetRoundRect(width / 2);
       img->SetColor(c);
     }
@@ -120,8 +106,9 @@ Def* BuildGoal(eng::Node* field, bool red) {
 
 TweenAni* BuildGoalGlow(eng::Node* root, bool red) {
   const float s = red ? -1.f : 1.f;
-  eng::Image* img = Picture(root, red ? "GoalGlowRed" : "GoalGlowBlue", kGoalGlowPicture,
-                            {0, s * (kTuning.goalLineY + kGoalGlowHeight / 2)}, {2 * kTuning.railInnerX, kGoalGlowHeight});
+  eng::Image* img = eng::PictureNode(red ? "GoalGlowRed" : "GoalGlowBlue", root, kGoalGlowPicture)
+      .Size({2 * kTuning.railInnerX, kGoalGlowHeight})
+      .AtLocal({0, s * (kTuning.goalLineY + kGoalGlowHeight / 2)}).image();
   if (!red) img->node()->SetLocalRotation(180);
   img->SetColor((red ? P::RedLight : P::BlueLight).WithAlpha(0));
   auto* fade = img->node()->AddComponent<FrameWork::AlphaTweener>();
@@ -160,12 +147,12 @@ UFO* BuildUfo(eng::Node* field, GameController* controller, Toucher* toucher, bo
   auto* squash = view->AddComponent<FrameWork::ScaleTweener>();
   squash->Set({1, 1}, {1.14f, 0.8f});
   auto* squashAni = Tween(view, TweenAni::RunType::Once, kTuning.ufoSquashIn, kTuning.ufoSquashOut, eng::Ease::OutQuad);
-  eng::Image* body = Picture(view, "Body", red ? kUfoRedPicture : kUfoBluePicture, {0, 0},
-                             {kUfoPictureWidth, kUfoPictureHeight});
+  eng::Image* body = eng::PictureNode("Body", view, red ? kUfoRedPicture : kUfoBluePicture)
+      .Size({kUfoPictureWidth, kUfoPictureHeight}).image();
   auto* anim = body->node()->AddComponent<eng::Animator>();
   AddUfoStates(anim, side);
 
-  eng::Image* arrow = Shape(ufo, "Arrow", {kTuning.ufoHitWidth / 2 + 48, 0}, {44, 56});
+  eng::Image* arrow = eng::PictureNode("Arrow", ufo).Size({44, 56}).AtLocal({kTuning.ufoHitWidth / 2 + 48, 0}).image();
   arrow->SetPolygon({{-14, 26}, {18, 0}, {-14, -26}, {-4, 0}});
   arrow->SetColor(red ? P::RedLight : P::BlueLight);
   arrow->SetShadow({0, -4}, 6, P::Shadow);
@@ -206,7 +193,7 @@ Ball* BuildBall(eng::Node* field) {
   node->AddComponent<eng::Rigidbody>(eng::BodyType::Kinematic);
   node->AddComponent<eng::CircleCollider>(kTuning.ballRadius)->SetTrigger(true);
   const float d = 2 * kTuning.ballRadius * kBallPictureScale;
-  eng::Image* view = Picture(node, "View", kBallPicture, {0, 0}, {d, d});
+  eng::Image* view = eng::PictureNode("View", node, kBallPicture).Size({d, d}).image();
   auto* grow = view->node()->AddComponent<FrameWork::ScaleTweener>();
   grow->Set({0.2f, 0.2f}, {1, 1});
   auto* ball = node->AddComponent<Ball>();
@@ -265,7 +252,8 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* root = eng::Node::Create("BouncyBallGame", parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
-  Picture(root, "Arena", kArenaPicture, {0, 0}, {eng::Scene::kCanvasWidth, eng::Scene::kCanvasHeight});
+  eng::PictureNode("Arena", root, kArenaPicture)
+      .Size({eng::Scene::kCanvasWidth, eng::Scene::kCanvasHeight});
   TweenAni* redFlash = BuildGoalGlow(root, true);
   TweenAni* blueFlash = BuildGoalGlow(root, false);
   auto scores = dp::GameChrome::ScoreBadges(root, kTuning.scoreBadgeDistance, twoPlayers);
