@@ -32,6 +32,13 @@ void Trail::LateUpdate() {
   if (maxPoints > 0 && int(points_.size()) > maxPoints) points_.resize(size_t(maxPoints));
 }
 
+void Trail::SetColor(eng::Color c) {
+  for (Band& b : bands) {
+    b.head = c.WithAlpha(b.head.a);
+    b.tail = c.WithAlpha(b.tail.a);
+  }
+}
+
 std::vector<eng::Vec2> Trail::Points() const {
   std::vector<eng::Vec2> out;
   out.reserve(points_.size());

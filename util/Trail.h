@@ -48,6 +48,8 @@ class Trail : public eng::Component {
   bool emitting = true;
   std::vector<Band> bands{Band{}};  ///< drawn in order, so the widest glow goes first
 
+  /// Gives every band the colour c, keeping each band's opacities (a trail in a side's colour).
+  void SetColor(eng::Color c);
   void Clear() { points_.clear(); }
   int pointCount() const { return int(points_.size()); }
   /// The kept points, world space, newest first.

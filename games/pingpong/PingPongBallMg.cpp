@@ -9,7 +9,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "games/pingpong/BallTrail.h"
 #include "games/pingpong/PingPongEvents.h"
 #include "games/pingpong/PingPongGameMg.h"
 #include "games/pingpong/PingPongRules.h"
@@ -17,6 +16,7 @@
 #include "games/pingpong/RacketMg.h"
 #include "util/MathUtil.h"
 #include "util/Palette.h"
+#include "util/Trail.h"
 
 namespace PingPongGame {
 namespace {

@@ -8,9 +8,9 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "games/whackamole/TriggerAniMg.h"
 #include "games/whackamole/WhackamoleTuning.h"
 #include "util/Palette.h"
+#include "util/TapRipple.h"
 
 namespace WhackamoleGame {
 
@@ -56,12 +56,14 @@ void WhackamoleGameMg::OnPointerClick(eng::PointerEventData& data) {
   if (!ripple) return;
   eng::Node* root = BaseRt ? BaseRt.get() : node();
   ripple->SetLocalPosition(root->InverseTransformPoint(data.position));
-  auto* anim = ripple->GetComponent<TriggerAniMg>();
+  auto* anim = ripple->GetComponent<dp::TapRipple>();
   if (!anim) return;
   // The ripple takes the colour of the half it lands in, so each player sees their own taps.
   const bool redHalf = data.position.y < eng::Engine::CanvasSize().y / 2;
   if (anim->image) anim->image->SetColor(redHalf ? dp::Palette::RedLight : dp::Palette::BlueLight);
-  anim->Init(kTuning.RippleTime, true);
+  // It grows from nothing while fading in to a random opacity, then hides for reuse.
+  const float alpha = eng::Engine::Get().random().RangeFloat(kTuning.RippleAlpha.min, kTuning.RippleAlpha.max);
+  anim->Play({.time = kTuning.RippleTime, .toAlpha = alpha});
 }
 
 }  // namespace WhackamoleGame
