@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "ads/AdsMg.h"
 #include "catalog/LocalStorageUtil.h"
-#include "ads/AnalyticsMg.h"
 #include "catalog/ConfigData.h"
 #include "core/GameMg.h"
+#include "core/HostServices.h"
 #include "core/IScoreBoard.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -19,7 +18,11 @@
 namespace dp {
 namespace {
 struct HostSlot { eng::Ref<GameBoxMg> host; };
+
+void LogEvent(const std::string& name) {
+  if (auto* services = HostServices::Current()) services->LogEvent(name);
 }
+}  // namespace
 
 GameBoxMg* GameBoxMg::Instance() {
   if (!eng::Engine::Exists()) return nullptr;
@@ -48,9 +51,8 @@ void GameBoxMg::AddGame(const std::string& name) {
     isJoin = false;
     return;
   }
-  auto& analytics = AnalyticsMg::Instance();
-  analytics.LogEvent("Enter_" + info->GamePrefabName);
-  if (!ConfigData::Instance().IsOldUser) analytics.LogEvent(std::string(ToString(EAnalyticsEvent::Enter_Game)) + "_ad");
+  LogEvent("Enter_" + info->GamePrefabName);
+  if (!ConfigData::Instance().IsOldUser) LogEvent("Enter_Game_ad");
   if (auto* dialogs = DialogService::Current()) dialogs->CloseAllDialog();
   removeGame();
   eng::Engine::Get().resources().Instantiate("GamePrefabs/" + name, Box2DGo.get());
@@ -84,7 +86,7 @@ eng::Routine GameBoxMg::StartRoutineAfterCountdown(eng::Ref<eng::Node> game) {
 
 void GameBoxMg::GameEnd(bool isRedWin, std::function<void()> callback) {
   if (!gameDataInfo) return;  // this game has already ended, or was left
-  if (!JoinGameName.empty()) AnalyticsMg::Instance().LogEvent("GameEnd_" + JoinGameName);
+  if (!JoinGameName.empty()) LogEvent("GameEnd_" + JoinGameName);
   ReportScores();
   eng::Trace::Emit("game_end", {{"red_win", isRedWin}});
   GameEndAfter();
@@ -131,11 +133,11 @@ void GameBoxMg::RefreshGame() {
 }
 
 void GameBoxMg::ExitGame() {
-  if (!JoinGameName.empty()) AnalyticsMg::Instance().LogEvent("Exit_" + JoinGameName);
+  if (!JoinGameName.empty()) LogEvent("Exit_" + JoinGameName);
   GameEndAfter();
   removeGame();
   if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameHome, true);
-  AdsMg::Instance().IsTriggerInterstitialAd();
+  if (auto* services = HostServices::Current()) services->IsTriggerInterstitialAd();
 }
 
 void GameBoxMg::PlaySound(EGameSoundName name) {

@@ -20,7 +20,7 @@ Engine::Engine(const Options& options)
   g_current = this;
   platform_.SetHeadless(options.headless);
   physics_ = std::make_unique<PhysicsWorld>();
-  scene_ = std::make_unique<Scene>();
+  scene_ = std::make_unique<Scene>(options.canvasSize);
 }
 
 Engine::~Engine() {
@@ -36,6 +36,7 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return g_current != nullptr; }
+Vec2 Engine::CanvasSize() { return g_current ? g_current->options_.canvasSize : Options{}.canvasSize; }
 
 void Engine::RegisterScene(const std::string& name, std::function<void(Node*)> builder) {
   sceneBuilders_[name] = std::move(builder);

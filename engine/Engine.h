@@ -32,6 +32,8 @@ class Engine {
     std::string dataFolder;
     std::string userFolder;   ///< where the store and the analytics file live ("" = nowhere)
     std::string prefsPath;    ///< the store's file ("" = memory only)
+    /// The design canvas in canvas units: the scene root's size, letterboxed into the window.
+    Vec2 canvasSize{1125.f, 2436.f};
   };
 
   explicit Engine(const Options& options);
@@ -40,6 +42,8 @@ class Engine {
 
   static Engine& Get();
   static bool Exists();
+  /// The running engine's design canvas, or the default one when no engine runs.
+  static Vec2 CanvasSize();
 
   const Options& options() const { return options_; }
   Time& time() { return time_; }

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/base/Signal.h"
 #include "engine/routine/Routine.h"
 #include "lang/ELanguageType.h"

@@ -111,7 +111,7 @@ void LanguageSetupDialog::SetLanguage(ELanguageType type) {
 }
 
 void LanguageSetupDialog::OnSel() {
-  StartRoutine(GameConfig::Instance().GetJosn());
+  StartRoutine(GameConfig::Instance().GetJosn(Language::ToString(Language::LanguageMg::Instance().languageType)));
   StartRoutine(Language::LanguageMg::Instance().GetLangJosn());
   StartRoutine(WaitForBoth());
 }

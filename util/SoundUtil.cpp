@@ -1,6 +1,6 @@
 #include "util/SoundUtil.h"
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"

@@ -2,22 +2,23 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
-#include "engine/scene/Scene.h"
 #include "util/PlayerKeys.h"
 
 namespace dp {
 
-bool TapsBySide::IsRedHalf(eng::Vec2 p) { return p.y < eng::Scene::kCanvasHeight / 2; }
+bool TapsBySide::IsRedHalf(eng::Vec2 p) { return p.y < eng::Engine::CanvasSize().y / 2; }
 
 TapsBySide::TapsBySide(const eng::Input& input, bool blueIsAi, bool redIsAi) {
   if (input.GetMouseButtonDown()) Add(input.mousePosition(), true, blueIsAi, redIsAi);
   for (const eng::Touch& t : input.touches())
     if (t.began) Add(t.position, true, blueIsAi, redIsAi);
-  const float quarter = eng::Scene::kCanvasHeight / 4;
+  const eng::Vec2 canvas = eng::Engine::CanvasSize();
+  const float quarter = canvas.y / 4;
   for (bool red : {true, false})
     if (input.GetKeyDown(PlayerKeys::For(red).action))
-      Add({eng::Scene::kCanvasWidth / 2, red ? quarter : 3 * quarter}, false, blueIsAi, redIsAi);
+      Add({canvas.x / 2, red ? quarter : 3 * quarter}, false, blueIsAi, redIsAi);
 }
 
 void TapsBySide::Add(eng::Vec2 point, bool pointed, bool blueIsAi, bool redIsAi) {

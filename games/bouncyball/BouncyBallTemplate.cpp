@@ -80,7 +80,7 @@ void BuildRail(eng::Node* field, bool left) {
   eng::Node* rail = eng::Node::Create(left ? "RailLeft" : "RailRight", field);
   rail->SetLocalPosition({s * kTuning.railInnerX, 0});
   rail->AddComponent<ReflectDir>(Vec2{-s, 0});
-  auto* box = rail->AddComponent<eng::BoxCollider>(Vec2{kTuning.railThickness, 2 * eng::Scene::kCanvasHeight});
+  auto* box = rail->AddComponent<eng::BoxCollider>(Vec2{kTuning.railThickness, 2 * eng::Engine::CanvasSize().y});
   box->SetOffset({s * kTuning.railThickness / 2, 0});
   box->SetTrigger(true);
 
@@ -224,8 +224,8 @@ TweenAni* BuildPlusOne(eng::Node* root, bool red, bool facesAcross) {
 Toucher* BuildToucher(eng::Node* root, bool red) {
   eng::Node* n = eng::Node::Create(red ? "RedToucher" : "BlueToucher", root);
   // Red's area ends just below the middle line, which belongs to blue.
-  const float half = eng::Scene::kCanvasHeight / 2;
-  n->SetSize({eng::Scene::kCanvasWidth, red ? half - 0.01f : half});
+  const float half = eng::Engine::CanvasSize().y / 2;
+  n->SetSize({eng::Engine::CanvasSize().x, red ? half - 0.01f : half});
   n->SetLocalPosition({0, red ? -(half + 0.01f) / 2 : half / 2});
   auto* t = n->AddComponent<Toucher>();
   t->isRed = red;
@@ -248,7 +248,7 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* root = eng::Node::Create("BouncyBallGame", parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
-  Picture(root, "Arena", kArenaPicture, {0, 0}, {eng::Scene::kCanvasWidth, eng::Scene::kCanvasHeight});
+  Picture(root, "Arena", kArenaPicture, {0, 0}, {eng::Engine::CanvasSize().x, eng::Engine::CanvasSize().y});
   TweenAni* redFlash = BuildGoalGlow(root, true);
   TweenAni* blueFlash = BuildGoalGlow(root, false);
   auto scores = dp::GameChrome::ScoreBadges(root, kTuning.scoreBadgeDistance, twoPlayers);

@@ -7,7 +7,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "games/bullfight/BullfightTemplate.h"
@@ -110,7 +109,7 @@ void BullFightGameMg::onAiClick() {
 }
 
 void BullFightGameMg::onMouseClick(float y) {
-  if (y < eng::Scene::kCanvasHeight / 2) Push(dp::EPkRole::RED);
+  if (y < eng::Engine::CanvasSize().y / 2) Push(dp::EPkRole::RED);
   else if (!IsAi) onBlueClick();
 }
 

@@ -125,7 +125,7 @@ eng::Node* BuildCardTable(eng::Node* root, const DealBounds& bounds, float scale
   eng::Node* table = eng::Node::Create("CardTable", root);
   table->SetAnchors({0, 0.5f}, {0, 0.5f});
   table->SetSize({0, 0});
-  table->SetAnchoredPosition({eng::Scene::kCanvasWidth / 2 - bounds.Centre().x * scale, -bounds.Centre().y * scale});
+  table->SetAnchoredPosition({eng::Engine::CanvasSize().x / 2 - bounds.Centre().x * scale, -bounds.Centre().y * scale});
   table->SetLocalScale(scale);
   return table;
 }

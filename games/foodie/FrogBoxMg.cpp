@@ -71,7 +71,7 @@ void FrogBoxMg::ReadInput() {
 }
 
 void FrogBoxMg::onMouseClick(float y) {
-  const bool lowerHalf = y < eng::Scene::kCanvasHeight * 0.5f;
+  const bool lowerHalf = y < eng::Engine::CanvasSize().y * 0.5f;
   if (lowerHalf ? IsRed : (!IsRed && !IsAi)) OnShot();
 }
 

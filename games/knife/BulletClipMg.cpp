@@ -81,7 +81,7 @@ void BulletClipMg::ReadInput() {
 }
 
 void BulletClipMg::OnPointerDown(float y) {
-  const bool lowerHalf = y < eng::Scene::kCanvasHeight / 2;
+  const bool lowerHalf = y < eng::Engine::CanvasSize().y / 2;
   if (lowerHalf == isRed && !isAi) OnShoot();
 }
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"

@@ -146,7 +146,7 @@ eng::Node* Build(eng::Node* parent) {
 
   // The table's space: origin at the table's centre, which is the centre of the screen.
   eng::Node* play = eng::Node::Create("PlayRt", root);
-  play->SetSize({eng::Scene::kCanvasWidth, eng::Scene::kCanvasHeight});
+  play->SetSize({eng::Engine::CanvasSize().x, eng::Engine::CanvasSize().y});
   const float rim = kTuning.tableRim;
   eng::Image* table = Picture(play, "Desktop", kTablePicture, kTuning.BallTable + eng::Vec2{2 * rim, 2 * rim});
   table->node()->AddComponent<DesktopMg>();

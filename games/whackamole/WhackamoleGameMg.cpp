@@ -59,7 +59,7 @@ void WhackamoleGameMg::OnPointerClick(eng::PointerEventData& data) {
   auto* anim = ripple->GetComponent<TriggerAniMg>();
   if (!anim) return;
   // The ripple takes the colour of the half it lands in, so each player sees their own taps.
-  const bool redHalf = data.position.y < eng::Scene::kCanvasHeight / 2;
+  const bool redHalf = data.position.y < eng::Engine::CanvasSize().y / 2;
   if (anim->image) anim->image->SetColor(redHalf ? dp::Palette::RedLight : dp::Palette::BlueLight);
   anim->Init(kTuning.RippleTime, true);
 }

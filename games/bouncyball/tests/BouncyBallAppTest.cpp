@@ -4,7 +4,7 @@
 
 #include "core/GameBoxMg.h"
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "games/bouncyball/Ball.h"

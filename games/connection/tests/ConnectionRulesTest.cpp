@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "games/connection/GameUtils.h"
 #include "games/connection/TicTacToeAI.h"

@@ -1,4 +1,4 @@
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 #include <cassert>
 
