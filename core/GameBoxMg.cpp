@@ -148,7 +148,7 @@ void GameBoxMg::PlaySound(EGameSoundName name) {
 
 bool GameBoxMg::ShouldPrompt(float storedDay, int today) {
   float d = std::nearbyint(storedDay);
-  if (d < 0) return true;
+  if (!(d >= 0 && d <= 31)) return true;  // never asked, or no day of a month
   int diff = today - int(d);
   if (diff <= -21) diff += 30;
   return diff >= 4;
@@ -156,7 +156,7 @@ bool GameBoxMg::ShouldPrompt(float storedDay, int today) {
 
 void GameBoxMg::OnScore() {
   if (IsScore || LocalStorageUtil::GetBool(LocalStorageKey::IsScore)) return;
-  float stored = LocalStorageUtil::GetNumber(LocalStorageKey::IsScoreTime, -1);
+  float stored = LocalStorageUtil::GetNumber(LocalStorageKey::IsScoreTime, -1, 1, 31);
   if (!ShouldPrompt(stored, PublicUtils::GetDateDay())) return;
   IsScore = true;
   StartRoutine(ScoreRoutine());

@@ -14,10 +14,12 @@ Engine::Engine(const Options& options)
     : options_(options),
       random_(options.seed),
       platform_(options.dataFolder, options.userFolder),
-      store_(std::make_unique<KeyValueStore>(options.prefsPath)),
       audio_(AudioDevice::CreateNull()) {
   previous_ = g_current;
   g_current = this;
+  // Made once this engine is current: reading the file may log, and a log sink may stamp its
+  // line with this engine's clock.
+  store_ = std::make_unique<KeyValueStore>(options.prefsPath);
   platform_.SetHeadless(options.headless);
   physics_ = std::make_unique<PhysicsWorld>();
   scene_ = std::make_unique<Scene>(options.canvasSize);

@@ -27,4 +27,7 @@ class LanguageMg : public dp::PureSingleton<LanguageMg> {
   const char* FontLanguage() const { return ToString(languageType); }
 };
 
+/// The current language's word for a label, or the English fallback when its file has none.
+std::string Label(std::string ILabels::*field, const char* fallback);
+
 }  // namespace Language

@@ -43,7 +43,7 @@ eng::Node* Build(eng::Node* parent) {
                                               kRow * float(Language::kLanguageCount) + 20);
   view->scrollRect = scroll;
   view->contentTf = scroll->content();
-  view->selGo = ActionButton(box, "selGo", {0, -620}, {440, 160}, Palette::Blue, "OK");
+  view->selGo = ActionButton(box, "selGo", {0, -620}, {440, 160}, Palette::Blue, Language::Label(&Language::ILabels::ok, "OK"));
   return root;
 }
 }  // namespace
