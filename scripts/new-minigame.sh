@@ -164,6 +164,7 @@ write @PREFIX@Template.cpp <<'EOF'
 #include "core/GameMg.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Text.h"
 #include "games/@FOLDER@/@PREFIX@GameMg.h"
 #include "games/@FOLDER@/@PREFIX@Tuning.h"
 #include "util/GameChrome.h"

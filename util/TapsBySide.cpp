@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/input/Input.h"
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "util/PlayerKeys.h"
 
 namespace dp {

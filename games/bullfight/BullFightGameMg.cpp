@@ -7,7 +7,6 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
 #include "games/bullfight/BullfightTemplate.h"
