@@ -5,7 +5,7 @@
 #include <string>
 
 #include "ads/AnalyticsMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "tests/fixtures/RunGame.h"

@@ -2,7 +2,7 @@
 
 #include "catalog/LocalStorageUtil.h"
 #include "core/GameBoxMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"

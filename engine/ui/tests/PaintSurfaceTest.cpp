@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <limits>
 
+#include "engine/Engine.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/PaintSurface.h"
@@ -78,7 +79,7 @@ TEST(PaintSurface, IsShownByTheRendererAndRedrawnWhenItChanges) {
     ASSERT_TRUE(r);
     PaintSurface paint(100, 100, Color(0, 0, 0, 0));
     const Picture show = paint.AsPicture();
-    const Vec2 canvas{Scene::kCanvasWidth, Scene::kCanvasHeight};
+    const Vec2 canvas = Engine::CanvasSize();
     auto frame = [&] {
       DrawList list;
       list.Reset(r->UnitsPerPixel());
