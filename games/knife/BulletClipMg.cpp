@@ -4,7 +4,6 @@
 
 #include "core/GameMg.h"
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -13,13 +12,14 @@
 #include "games/knife/KnifeMg.h"
 #include "games/knife/KnifeTuning.h"
 #include "games/knife/StakeBoxMg.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 #include "util/TapsBySide.h"
 
 namespace KnifeGame {
 namespace {
 void GameEvent(const char* name, bool red, int index) {
-  eng::Trace::Emit("game_event",
-                   {{"game", "KnifeGame"}, {"name", name}, {"value", red ? "red" : "blue"}, {"index", index}});
+  dp::GameEvent("KnifeGame", name, dp::Sides::Name(red), {{"index", index}});
 }
 }  // namespace
 
