@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include "ads/AdLayer.h"
+#include "ads/AdSettings.h"
 #include "core/GameBoxMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -142,6 +143,7 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
 }  // namespace
 
 void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
+  AdSettings::Instance().offForRun = options.noAds;
   auto& res = engine.resources();
   RegisterShellSounds(res);
   GameChrome::RegisterPictures(res);

@@ -1,12 +1,25 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
-void Input::QueueTouch(int id, TouchPhase phase, Vec2 pos) { queue_.push_back({Event::TouchEv, id, phase, false, pos, {}}); }
-void Input::QueueMouseButton(bool down, Vec2 pos) { queue_.push_back({Event::MouseButton, 0, {}, down, pos, {}}); }
-void Input::QueueMouseMove(Vec2 pos) { queue_.push_back({Event::MouseMove, 0, {}, false, pos, {}}); }
+namespace {
+// A nan or infinite point from any backend would reach the game's physics and geometry; it
+// is no place on the screen, so the event is dropped.
+bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+}  // namespace
+
+void Input::QueueTouch(int id, TouchPhase phase, Vec2 pos) {
+  if (Finite(pos)) queue_.push_back({Event::TouchEv, id, phase, false, pos, {}});
+}
+void Input::QueueMouseButton(bool down, Vec2 pos) {
+  if (Finite(pos)) queue_.push_back({Event::MouseButton, 0, {}, down, pos, {}});
+}
+void Input::QueueMouseMove(Vec2 pos) {
+  if (Finite(pos)) queue_.push_back({Event::MouseMove, 0, {}, false, pos, {}});
+}
 void Input::QueueKey(const std::string& name, bool down) { queue_.push_back({Event::Key, 0, {}, down, {}, name}); }
 
 void Input::BeginFrame() {
