@@ -11,7 +11,7 @@
 #include "app/InputScript.h"
 #include "app/Monkey.h"
 #include "catalog/GameConfig.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"

@@ -28,6 +28,7 @@ void Input::BeginFrame() {
   touchIndex_.clear();
   for (size_t i = 0; i < touches_.size(); ++i) {
     touches_[i].phase = TouchPhase::Stationary;
+    touches_[i].began = false;
     touches_[i].deltaPosition = {};
     touchIndex_[touches_[i].id] = i;
   }
@@ -61,7 +62,7 @@ void Input::ApplyTouch(const Event& e) {
       return;  // a repeated down of a held finger is a move
     }
     touchIndex_[e.id] = touches_.size();
-    touches_.push_back({e.id, e.pos, {}, TouchPhase::Began});
+    touches_.push_back({e.id, e.pos, {}, TouchPhase::Began, true});
     return;
   }
   if (it == touches_.end()) return;  // move or up of a finger we never saw go down
