@@ -76,7 +76,7 @@ eng::AnimState LeafState(float side) {
 eng::Animator* Leaf(eng::Node* parent, const char* name, float x, float side) {
   eng::Node* n = eng::Node::Create(name, parent);
   n->SetSize({220, 420});
-  n->SetAnchoredPosition({x, 10});
+  n->SetAnchoredPosition({x, 50});
   auto* img = n->AddComponent<eng::Image>();
   img->SetPicture(kLeaf);
   img->SetRaycastTarget(false);
@@ -111,7 +111,7 @@ eng::ParticleSystem* Confetti(eng::Node* parent, const char* name, eng::Particle
 
 // The final score on a light strip, each side's number in its own colour.
 void ScoreBar(eng::Node* box, GameEndDialog* view) {
-  auto* bar = eng::UiBuild::MakeImage("ScoreBar", box, {0, -330}, {420, 110}, eng::Color(1, 1, 1, 0.92f));
+  auto* bar = eng::UiBuild::MakeImage("ScoreBar", box, {0, -355}, {420, 110}, eng::Color(1, 1, 1, 0.92f));
   bar->SetRoundRect(55);
   bar->SetRaycastTarget(false);
   eng::Node* b = bar->node();
@@ -150,11 +150,11 @@ eng::Node* Build(eng::Node* parent) {
   view->LeafAniR = Leaf(box, "LeafAniR", 230, -1);
   view->LeafAniL->node()->AddComponent<leafAniMg>();
 
-  view->UserTxt = GameChrome::Label(box, "UserTxt", "", {0, -180}, {820, 170}, 110, eng::Color::White());
+  view->UserTxt = GameChrome::Label(box, "UserTxt", "", {0, -215}, {820, 170}, 110, eng::Color::White());
   view->UserTxt->SetBold(true);
   view->UserTxt->SetOutline(6, Palette::Shadow);
   // The same words turned round for the player across the device.
-  view->UserTxtAcross = GameChrome::Label(box, "UserTxtAcross", "", {0, 340}, {820, 150}, 90, eng::Color::White());
+  view->UserTxtAcross = GameChrome::Label(box, "UserTxtAcross", "", {0, 360}, {820, 150}, 90, eng::Color::White());
   view->UserTxtAcross->SetBold(true);
   view->UserTxtAcross->SetOutline(6, Palette::Shadow);
   view->UserTxtAcross->node()->SetLocalRotation(180);
@@ -226,7 +226,7 @@ void GameEndDialog::ShowScore() {
 void GameEndDialog::Celebrate(bool red) {
   if (ConfettiWin) {
     ConfettiWin->settings.colorStart = Sides::Light(red);
-    ConfettiWin->settings.colorEnd = Sides::Deep(red).WithAlpha(0);
+    ConfettiWin->settings.colorEnd = Sides::Light(red).WithAlpha(0);
     ConfettiWin->Emit(ConfettiWin->settings.maxParticles);
   }
   if (ConfettiGold) {
