@@ -10,6 +10,7 @@
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
 #include "games/knife/Register.h"
+#include "games/monopoly/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
 #include "games/skyscraper/Register.h"
@@ -36,6 +37,7 @@ void RegisterGames(eng::Resources& r) {
   RegisterBouncyBallGame(r);
   RegisterPinballGame(r);
   RegisterPingPongGame(r);
+  RegisterMonopolyGame(r);
 }
 
 }  // namespace dp
