@@ -46,6 +46,22 @@ TEST(MonopolyTurn, ARollWalksToTheSquareAndThePromptBuysIt) {
   ASSERT_TRUE(b.RunUntil([&] { return b.Game()->isRedGame; }, 3));
 }
 
+// Any tap target rolls for the side to move, whoever taps: the die in the middle too.
+TEST(MonopolyTurn, TheDieRollsForTheSideToMove) {
+  Board b(true);
+  ASSERT_TRUE(b.Started());
+  b.Place(true, 17);
+  b.Game()->testDiceIndex = 0;
+  b.TapNode(b.Game()->mDiceMg->node());
+  ASSERT_TRUE(b.RunUntil([&] { return !b.Game()->isRedGame; }, 8));
+  ASSERT_TRUE(b.WaitRoll());
+  b.Place(false, 17);
+  b.TapNode(b.Game()->mDiceMg->node());
+  b.TapNode(b.Game()->mDiceMg->node());  // a second tap while the die rolls is ignored
+  ASSERT_TRUE(b.RunUntil([&] { return b.Game()->isRedGame; }, 8));
+  EXPECT_EQ(b.Values("dice"), (std::vector<std::string>{"red:1", "blue:1"}));
+}
+
 // Passing Start pays 20 once and shows the notice; stopping on it pays nothing.
 TEST(MonopolyTurn, PassingStartPaysOnceAndStoppingOnItPaysNothing) {
   struct Case {
