@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "games/monopoly/DiceMg.h"
 #include "engine/ui/Text.h"
 #include "games/monopoly/MonopolyBuyView.h"
 #include "games/monopoly/MonopolyEvtView.h"
