@@ -37,7 +37,7 @@ void RegisterGames(eng::Resources& r) {
   RegisterBouncyBallGame(r);
   RegisterPinballGame(r);
   RegisterPingPongGame(r);
-  RegisterMonopolyGame(r);
+  Monopoly::Register(r);
 }
 
 }  // namespace dp

@@ -7,7 +7,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "games/monopoly/MonopolyArt.h"
+#include "games/monopoly/MonopolyPictures.h"
 
 namespace Monopoly::MonopolyAnimations {
 namespace {
@@ -56,10 +56,10 @@ void AddTokenStates(eng::Animator& a) {
 }
 
 void AddEffectStates(eng::Animator& a) {
-  AddEffect(a, "monopoly_animation_pay", MonopolyArt::kFxPay, 0);
+  AddEffect(a, "monopoly_animation_pay", Pictures::kFxPay, 0);
   for (const char* side : {"red", "blue"}) {
-    AddEffect(a, std::string("monopoly_animation_positiveBuff_") + side, MonopolyArt::kFxPositive, 60);
-    AddEffect(a, std::string("monopoly_animation_negativeBuff_") + side, MonopolyArt::kFxNegative, -30);
+    AddEffect(a, std::string("monopoly_animation_positiveBuff_") + side, Pictures::kFxPositive, 60);
+    AddEffect(a, std::string("monopoly_animation_negativeBuff_") + side, Pictures::kFxNegative, -30);
   }
 }
 

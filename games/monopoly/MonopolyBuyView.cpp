@@ -6,7 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/monopoly/MonopolyArt.h"
+#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyGameMg.h"
 
 namespace Monopoly {
@@ -32,7 +32,7 @@ void MonopolyBuyView::Init(int price, BaseCallback callback) {
 
 void MonopolyBuyView::ShowSquare(EMonopolyItemType type, const std::string& name) {
   if (nameTxt) nameTxt->SetText(name);
-  if (iconImg) iconImg->SetPicture(MonopolyArt::SquareIcon(type));
+  if (iconImg) iconImg->SetPicture(Pictures::SquareIcon(type));
 }
 
 BaseCallback MonopolyBuyView::Close() {

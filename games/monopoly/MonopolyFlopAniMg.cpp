@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/monopoly/MonopolyArt.h"
+#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyGameMg.h"
 #include "games/monopoly/MonopolyRules.h"
 #include "lang/LanguageMg.h"
@@ -50,7 +50,7 @@ void MonopolyFlopAniMg::OnFlop(int index) {
 }
 
 void MonopolyFlopAniMg::OnChange() {
-  const std::string face = std::string(MonopolyArt::kCardFacePrefix) + CardTypeName(flopType, flopIndex);
+  const std::string face = std::string(Pictures::kCardFacePrefix) + CardTypeName(flopType, flopIndex);
   if (luckImg) luckImg->SetPicture(face);
   if (randomImg) randomImg->SetPicture(face);
   const auto& memo = flopType == EFlopType::Luck ? luckMemoList : randomMemoList;

@@ -9,7 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/monopoly/MonopolyAnimations.h"
-#include "games/monopoly/MonopolyArt.h"
+#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyBuyView.h"
 #include "games/monopoly/MonopolyCardMg.h"
 #include "games/monopoly/MonopolyEvtView.h"
@@ -96,7 +96,7 @@ MonopolyBuyView* BuildBuyView(eng::Node* root, MonopolyGameMg& mg) {
   haloImg->SetEllipse();
   haloImg->SetColor(Palette::Gold.WithAlpha(0.22f));
   haloImg->SetRaycastTarget(false);
-  view->iconImg = Picture(panel, "Icon", MonopolyArt::SquareIcon(EMonopolyItemType::House), {0, 200}, {230, 230});
+  view->iconImg = Picture(panel, "Icon", Pictures::SquareIcon(EMonopolyItemType::House), {0, 200}, {230, 230});
   auto* name = dp::GameChrome::Label(panel, "NameTxt", "", {0, 10}, {740, 100}, 68, Palette::Ink);
   name->SetBold(true);
   view->nameTxt = name;
@@ -129,14 +129,14 @@ MonopolyCardMg* BuildCard(eng::Node* panel, MonopolyLuckView& view, EFlopType de
   select->SetActive(false);
   card->selectGo = select;
 
-  const std::string back = deck == EFlopType::Luck ? MonopolyArt::kLuckBack : MonopolyArt::kRandomBack;
+  const std::string back = deck == EFlopType::Luck ? Pictures::kLuckBack : Pictures::kRandomBack;
   eng::Image* normal = Picture(n, "NormalImg", back, {0, 0}, kCardSize);
   eng::Node* aniNode = eng::Node::Create("Ani", n);
   aniNode->SetSize(kCardSize);
   auto* anim = aniNode->AddComponent<eng::Animator>();
   MonopolyAnimations::AddFlipStates(*anim);
-  eng::Image* luck = Picture(aniNode, "LuckImg", MonopolyArt::kLuckBack, {0, 0}, kCardSize);
-  eng::Image* random = Picture(aniNode, "RandomImg", MonopolyArt::kRandomBack, {0, 0}, kCardSize);
+  eng::Image* luck = Picture(aniNode, "LuckImg", Pictures::kLuckBack, {0, 0}, kCardSize);
+  eng::Image* random = Picture(aniNode, "RandomImg", Pictures::kRandomBack, {0, 0}, kCardSize);
   (deck == EFlopType::Luck ? random : luck)->node()->SetActive(false);
   auto* tips = dp::GameChrome::Label(aniNode, "TipsText", "", {0, -kCardSize.y * 0.25f + 6},
                                      {kCardSize.x - 34, kCardSize.y * 0.5f - 30}, 30, Palette::Ink);
@@ -149,8 +149,8 @@ MonopolyCardMg* BuildCard(eng::Node* panel, MonopolyLuckView& view, EFlopType de
   ani->tipsText = tips;
   ani->luckImg = luck;
   ani->randomImg = random;
-  ani->luckSpr = MonopolyArt::kLuckBack;
-  ani->randomSpr = MonopolyArt::kRandomBack;
+  ani->luckSpr = Pictures::kLuckBack;
+  ani->randomSpr = Pictures::kRandomBack;
   ani->normalImg = normal;
   ani->audioSource = n->AddComponent<eng::AudioSource>();
   ani->game = &mg;
@@ -166,7 +166,7 @@ MonopolyLuckView* BuildCardView(eng::Node* root, EFlopType deck, MonopolyGameMg&
   auto* view = n->AddComponent<MonopolyLuckView>();
   view->flopType = deck;
   view->game = &mg;
-  Picture(panel, "DeckIcon", MonopolyArt::SquareIcon(luck ? EMonopolyItemType::Luck : EMonopolyItemType::Random),
+  Picture(panel, "DeckIcon", Pictures::SquareIcon(luck ? EMonopolyItemType::Luck : EMonopolyItemType::Random),
           {0, 470}, {150, 150});
   // The cards after the icon, so a turned card (raised to the top) is drawn over everything.
   for (int i = 0; i < kDeckSize; ++i) view->_mList.push_back(BuildCard(panel, *view, deck, i, mg));
@@ -189,9 +189,9 @@ MonopolyEvtView* BuildEvtView(eng::Node* root, MonopolyGameMg& mg) {
   eng::Node* panel = Panel(n, {760, 300}, Palette::Gold)->node();
   auto* view = n->AddComponent<MonopolyEvtView>();
   view->game = &mg;
-  view->startGo = Notice(panel, "StartGo", MonopolyArt::SquareIcon(EMonopolyItemType::Start),
+  view->startGo = Notice(panel, "StartGo", Pictures::SquareIcon(EMonopolyItemType::Start),
                          Text(&Language::IMonopolyGame::Evt_Start, "Passed Start: +20 coins"));
-  view->jailGo = Notice(panel, "JailGo", MonopolyArt::SquareIcon(EMonopolyItemType::Ajil),
+  view->jailGo = Notice(panel, "JailGo", Pictures::SquareIcon(EMonopolyItemType::Ajil),
                         Text(&Language::IMonopolyGame::Evt_Jail, "In jail: turn skipped"));
   n->SetActive(false);
   return view;

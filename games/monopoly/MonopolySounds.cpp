@@ -5,7 +5,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/Synth.h"
 
-namespace Monopoly::MonopolySounds {
+namespace Monopoly::Sounds {
 namespace {
 using W = eng::SynthNote::Wave;
 using Notes = std::vector<eng::SynthNote>;
@@ -79,11 +79,11 @@ Notes Recipe(ESoundName s) {
 
 std::string Path(ESoundName sound) { return std::string("Sound/MonopolyGame/") + SoundName(sound); }
 
-void RegisterClips(eng::Resources& r) {
+void Register(eng::Resources& r) {
   for (int i = 0; i < kSoundCount; ++i) {
     const auto s = ESoundName(i);
     r.RegisterClip(Path(s), eng::Synthesize(SoundName(s), Recipe(s)));
   }
 }
 
-}  // namespace Monopoly::MonopolySounds
+}  // namespace Monopoly::Sounds

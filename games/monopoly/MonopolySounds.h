@@ -10,10 +10,10 @@ class Resources;
 namespace Monopoly {
 
 /// The board game's clips, synthesised at start-up, one per `ESoundName`.
-namespace MonopolySounds {
+namespace Sounds {
 /// "Sound/MonopolyGame/" followed by the clip's name.
 std::string Path(ESoundName sound);
-void RegisterClips(eng::Resources& resources);
-}  // namespace MonopolySounds
+void Register(eng::Resources& resources);
+}  // namespace Sounds
 
 }  // namespace Monopoly

@@ -13,7 +13,7 @@
 #include "engine/ui/Text.h"
 #include "games/monopoly/DiceMg.h"
 #include "games/monopoly/MonopolyAnimations.h"
-#include "games/monopoly/MonopolyArt.h"
+#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyEffectAniMg.h"
 #include "games/monopoly/MonopolyGameMg.h"
 #include "games/monopoly/MonopolyHgMg.h"
@@ -132,7 +132,7 @@ MonopolyItemBase* BuildSquare(eng::Node* board, int index, bool facesAcross) {
   const float top = t.SquareSize.y * 0.5f;
   const std::string name = MonopolyGameMg::SquareName(type);
   if (type == EMonopolyItemType::Luck || type == EMonopolyItemType::Random) {
-    Picture(content, "Icon", MonopolyArt::SquareIcon(type), {0, 0}, {150, 150});
+    Picture(content, "Icon", Pictures::SquareIcon(type), {0, 0}, {150, 150});
     return item;
   }
   auto* nameText = dp::GameChrome::Label(content, "NameText", name, {0, top - 36}, {t.SquareSize.x - 14, 56}, 34,
@@ -140,7 +140,7 @@ MonopolyItemBase* BuildSquare(eng::Node* board, int index, bool facesAcross) {
   nameText->SetBold(true);
   item->nameText = nameText;
   const bool banded = IsProperty(type) || type == EMonopolyItemType::Start;
-  Picture(content, "Icon", MonopolyArt::SquareIcon(type), {0, banded ? 2.f : -24.f}, banded ? Vec2{112, 112} : Vec2{140, 140});
+  Picture(content, "Icon", Pictures::SquareIcon(type), {0, banded ? 2.f : -24.f}, banded ? Vec2{112, 112} : Vec2{140, 140});
   if (!banded) {
     nameText->SetColor(Palette::Ink);
     return item;
@@ -169,7 +169,7 @@ MonopolyRoleMg* BuildToken(eng::Node* tokens, bool red, bool facesAcross) {
   role->roleRt = n;
   role->audioSource = n->AddComponent<eng::AudioSource>();
 
-  eng::Image* body = Picture(n, "Body", MonopolyArt::Token(red), {0, 0}, {kTokenSize, kTokenSize});
+  eng::Image* body = Picture(n, "Body", Pictures::Token(red), {0, 0}, {kTokenSize, kTokenSize});
   auto* bodyAnim = body->node()->AddComponent<eng::Animator>();
   MonopolyAnimations::AddTokenStates(*bodyAnim);
   role->animatorRole = bodyAnim;
@@ -177,14 +177,14 @@ MonopolyRoleMg* BuildToken(eng::Node* tokens, bool red, bool facesAcross) {
   eng::Node* face = eng::Node::Create("Face", n);
   face->SetSize({kTokenSize, kTokenSize});
   if (facesAcross) face->SetLocalRotation(180);
-  eng::Image* effect = Picture(face, "Effect", MonopolyArt::kFxPay, {0, 0}, {170, 170});
+  eng::Image* effect = Picture(face, "Effect", Pictures::kFxPay, {0, 0}, {170, 170});
   auto* effectAnim = effect->node()->AddComponent<eng::Animator>();
   MonopolyAnimations::AddEffectStates(*effectAnim);
   effect->node()->AddComponent<MonopolyEffectAniMg>();
   effect->node()->SetActive(false);
   role->animatorBuff = effectAnim;
 
-  eng::Image* marker = Picture(face, "HgGo", MonopolyArt::kFreeMarker, {0, kTuning.MarkerLowY}, {64, 64});
+  eng::Image* marker = Picture(face, "HgGo", Pictures::kFreeMarker, {0, kTuning.MarkerLowY}, {64, 64});
   marker->node()->AddComponent<MonopolyHgMg>()->hbRt = marker->node();
   role->hgGo = marker->node();
 
@@ -210,11 +210,11 @@ DiceMg* BuildDice(eng::Node* root, eng::Button*& tap) {
   tap = n->AddComponent<eng::Button>();
   auto* dice = n->AddComponent<DiceMg>();
   dice->audioSource = n->AddComponent<eng::AudioSource>();
-  for (int v = 1; v <= 6; ++v) dice->sprList.push_back(MonopolyArt::DiceFace(v));
-  eng::Image* face = Picture(n, "NumBg", MonopolyArt::DiceFace(6), {0, 0}, {kDiceSize, kDiceSize});
+  for (int v = 1; v <= 6; ++v) dice->sprList.push_back(Pictures::DiceFace(v));
+  eng::Image* face = Picture(n, "NumBg", Pictures::DiceFace(6), {0, 0}, {kDiceSize, kDiceSize});
   dice->numBgGo = face->node();
   dice->numImg = face;
-  eng::Image* rolling = Picture(n, "DiceAni", MonopolyArt::kDiceRoll, {0, 0}, {kDiceSize, kDiceSize});
+  eng::Image* rolling = Picture(n, "DiceAni", Pictures::kDiceRoll, {0, 0}, {kDiceSize, kDiceSize});
   auto* anim = rolling->node()->AddComponent<eng::Animator>();
   MonopolyAnimations::AddDiceStates(*anim);
   dice->animator = anim;
@@ -249,7 +249,7 @@ eng::Node* BuildPanel(eng::Node* root, bool red, bool facesAcross, bool computer
   face->Stretch();
   if (facesAcross) face->SetLocalRotation(180);
   const float y = red ? 20.f : -20.f;
-  Picture(face, "DiceIcon", MonopolyArt::DiceFace(5), {-330, y}, {150, 150});
+  Picture(face, "DiceIcon", Pictures::DiceFace(5), {-330, y}, {150, 150});
   auto* label = dp::GameChrome::Label(face, "Text", PanelWords(computer), {90, y}, {720, 140}, 84, Color::White());
   label->SetBold(true);
   label->SetOutline(6, red ? Palette::RedDeep : Palette::BlueDeep);
@@ -275,7 +275,7 @@ void Purses(eng::Node* root, bool twoPlayers, MonopolyGameMg& mg) {
     eng::Node* badge = score->node()->parent();
     score->node()->SetAnchoredPosition({30, 0});
     score->SetFontSize(96);
-    Picture(badge, "Coin", MonopolyArt::kCoin, {-118, 0}, {84, 84});
+    Picture(badge, "Coin", Pictures::kCoin, {-118, 0}, {84, 84});
   }
   mg.GardeText = scores.red;
   mg.GardeEnemyText = scores.blue;
@@ -284,7 +284,7 @@ void Purses(eng::Node* root, bool twoPlayers, MonopolyGameMg& mg) {
 eng::Node* Build(eng::Node* parent) {
   const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
   auto& res = eng::Engine::Get().resources();
-  eng::Node* root = eng::Node::Create("MonopolyGame", parent);
+  eng::Node* root = eng::Node::Create(kGameName, parent);
   root->Stretch();
   auto* mg = root->AddComponent<MonopolyGameMg>();
   mg->BaseRt = root;
@@ -292,7 +292,7 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* bg = eng::Node::Create("BgImg", root);
   bg->Stretch();
   auto* bgImg = bg->AddComponent<eng::Image>();
-  bgImg->SetPicture(MonopolyArt::kBackground);
+  bgImg->SetPicture(Pictures::kBackground);
   bgImg->SetColor(Palette::Paper);
   bgImg->SetRaycastTarget(false);
   mg->bgImg = bgImg;
@@ -320,15 +320,11 @@ eng::Node* Build(eng::Node* parent) {
   mg->blueBoxRt = BuildPanel(root, false, twoPlayers, !twoPlayers);
 
   MonopolyPromptTemplate::Build(root, *mg);
-  for (int i = 0; i < kSoundCount; ++i) mg->audioClipList.push_back(res.LoadClip(MonopolySounds::Path(ESoundName(i))));
+  for (int i = 0; i < kSoundCount; ++i) mg->audioClipList.push_back(res.LoadClip(Sounds::Path(ESoundName(i))));
   return root;
 }
 }  // namespace
 
-void RegisterMonopolyTemplate(eng::Resources& r) {
-  MonopolyArt::RegisterPictures(r);
-  MonopolySounds::RegisterClips(r);
-  r.RegisterTemplate("GamePrefabs/MonopolyGame", Build);
-}
+void RegisterTemplate(eng::Resources& r) { r.RegisterTemplate(kTemplate, Build); }
 
 }  // namespace Monopoly

@@ -6,7 +6,13 @@ class Resources;
 
 namespace Monopoly {
 
-/// Registers the template "GamePrefabs/MonopolyGame", its pictures, emblem and clips.
-void RegisterMonopolyTemplate(eng::Resources& resources);
+/// The catalog name: the key of the game everywhere (catalog, trace, analytics).
+inline constexpr const char* kGameName = "MonopolyGame";
+/// The catalog name's template, which the host instantiates.
+inline constexpr const char* kTemplate = "GamePrefabs/MonopolyGame";
+
+/// Registers the template: the ring of squares, the tokens, the die, the purses, the roll
+/// panels and the prompts, wired with the values of MonopolyTuning.h.
+void RegisterTemplate(eng::Resources& resources);
 
 }  // namespace Monopoly

@@ -8,7 +8,7 @@ namespace Monopoly {
 
 /// Every tuning value of the board game in one table. Difficulty tables are indexed easy,
 /// normal, hard.
-struct MonopolyTuning {
+struct Tuning {
   // Economy
   int StartCoins = 100;
   int StartBonus = 20;                          ///< for passing the Start square
@@ -58,6 +58,6 @@ struct MonopolyTuning {
   float aiGainInitial = 0.3f;
   int aiMaxCoinInitial = 60;
 };
-inline constexpr MonopolyTuning kTuning;
+inline constexpr Tuning kTuning;
 
 }  // namespace Monopoly

@@ -1,9 +1,15 @@
 #include "games/monopoly/Register.h"
 
+#include "games/monopoly/MonopolyPictures.h"
+#include "games/monopoly/MonopolySounds.h"
 #include "games/monopoly/MonopolyTemplate.h"
 
-namespace dp {
+namespace Monopoly {
 
-void RegisterMonopolyGame(eng::Resources& resources) { Monopoly::RegisterMonopolyTemplate(resources); }
+void Register(eng::Resources& r) {
+  Pictures::Register(r);
+  Sounds::Register(r);
+  RegisterTemplate(r);
+}
 
-}  // namespace dp
+}  // namespace Monopoly

@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace Monopoly {
 
-/// Registers the template "GamePrefabs/MonopolyGame", its pictures and its clips.
-void RegisterMonopolyGame(eng::Resources& resources);
+/// Registers the board game ("MonopolyGame"): its pictures, its clips and its template.
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace Monopoly

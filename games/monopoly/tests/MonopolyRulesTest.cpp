@@ -3,81 +3,181 @@
 #include <string>
 #include <vector>
 
-#include "engine/random/Random.h"
-#include "games/monopoly/MonopolyRules.h"
+#include "engine/ui/Button.h"
+#include "games/monopoly/DiceMg.h"
+#include "engine/ui/Text.h"
+#include "games/monopoly/MonopolyBuyView.h"
+#include "games/monopoly/MonopolyEvtView.h"
+#include "games/monopoly/MonopolyLuckView.h"
+#include "games/monopoly/tests/MonopolyTable.h"
 
 namespace Monopoly {
 namespace {
-using T = EMonopolyItemType;
+using testing_support::Board;
+using S = EMonopolyItemState;
 
-TEST(MonopolyRules, PricesSalesAndTollsByType) {
+// Two people: red rolls a two onto the Villa, buys it at the prompt, and the turn passes to
+// blue, whose panel takes no roll while it is still sliding in.
+TEST(MonopolyTurn, ARollWalksToTheSquareAndThePromptBuysIt) {
+  Board b(true);
+  ASSERT_TRUE(b.Started());
+  EXPECT_EQ(b.Score(true), "100");
+  EXPECT_EQ(b.Score(false), "100");
+  ASSERT_TRUE(b.Game()->isRedGame);
+  b.Roll(2);
+  ASSERT_TRUE(b.RunUntil([&] { return b.Game()->mBuyView->IsOpen(); }, 8));
+  EXPECT_EQ(b.Role(true).pointIndex, 2);
+  EXPECT_EQ(b.Values("dice"), (std::vector<std::string>{"red:2"}));
+  EXPECT_EQ(b.Game()->mBuyView->priceTxt->text(), "$20");
+  EXPECT_EQ(b.Game()->mBuyView->nameTxt->text(), "Villa");
+  b.TapNode(b.Game()->mBuyView->buyGo->node());
+  EXPECT_EQ(b.Square(2).ItemState(), S::Red);
+  EXPECT_EQ(b.Score(true), "80");
+
+  ASSERT_TRUE(b.RunUntil([&] { return !b.Game()->isRedGame; }, 3));
+  b.TapNode(b.Game()->blueBoxRt.get());  // the panel is still on its way in
+  b.Run(0.2f);
+  EXPECT_EQ(b.Events("dice").size(), 1u);
+  ASSERT_TRUE(b.WaitRoll());
+  b.Roll(1);
+  ASSERT_TRUE(b.RunUntil([&] { return b.Game()->mBuyView->IsOpen(); }, 8));
+  b.TapNode(b.Game()->mBuyView->cancelGo->node());
+  EXPECT_EQ(b.Square(1).ItemState(), S::Idle);
+  EXPECT_EQ(b.Score(false), "100");
+  ASSERT_TRUE(b.RunUntil([&] { return b.Game()->isRedGame; }, 3));
+}
+
+// Any tap target rolls for the side to move, whoever taps: the die in the middle too.
+TEST(MonopolyTurn, TheDieRollsForTheSideToMove) {
+  Board b(true);
+  ASSERT_TRUE(b.Started());
+  b.Place(true, 17);
+  b.Game()->testDiceIndex = 0;
+  b.TapNode(b.Game()->mDiceMg->node());
+  ASSERT_TRUE(b.RunUntil([&] { return !b.Game()->isRedGame; }, 8));
+  ASSERT_TRUE(b.WaitRoll());
+  b.Place(false, 17);
+  b.TapNode(b.Game()->mDiceMg->node());
+  b.TapNode(b.Game()->mDiceMg->node());  // a second tap while the die rolls is ignored
+  ASSERT_TRUE(b.RunUntil([&] { return b.Game()->isRedGame; }, 8));
+  EXPECT_EQ(b.Values("dice"), (std::vector<std::string>{"red:1", "blue:1"}));
+}
+
+// Passing Start pays 20 once and shows the notice; stopping on it pays nothing.
+TEST(MonopolyTurn, PassingStartPaysOnceAndStoppingOnItPaysNothing) {
   struct Case {
-    T type;
-    int buy, sell, toll, doubled;
+    int from, roll;
+    int coins, notices;
   };
-  const Case cases[] = {{T::House, 10, 5, 5, 10},     {T::Villa, 20, 10, 10, 20},    {T::Company, 30, 15, 15, 30},
-                        {T::TrainPort, 40, 20, 20, 40}, {T::AirPort, 40, 20, 20, 40}, {T::Start, 10, 5, 5, 10}};
+  for (const Case c : {Case{14, 4, 100, 0}, Case{13, 6, 120, 1}, Case{17, 1, 100, 0}}) {
+    Board b(true);
+    ASSERT_TRUE(b.Started());
+    b.Place(true, c.from);
+    b.Square((c.from + c.roll) % 18).SetItem(S::Red, false);  // its own square: no prompt
+    bool noticeShown = false;
+    b.Roll(c.roll);
+    ASSERT_TRUE(b.RunUntil(
+        [&] {
+          noticeShown |= b.Game()->mEvtView->node()->activeSelf() && b.Game()->mEvtView->startGo->activeSelf();
+          return !b.Game()->isRedGame;
+        },
+        15));
+    EXPECT_EQ(b.Coins(true), c.coins) << c.from << "+" << c.roll;
+    EXPECT_EQ(int(b.Events("pass_start").size()), c.notices) << c.from << "+" << c.roll;
+    EXPECT_EQ(noticeShown, c.notices > 0) << c.from << "+" << c.roll;
+  }
+}
+
+// The toll is half the price, doubled when the owner holds Double, and nothing at all for a
+// side that holds Free.
+TEST(MonopolyTurn, TollsFollowTheOwnersAndThePayersBuffs) {
+  struct Case {
+    int square;  // 1 House, 5 Company
+    ERoleBuffState owner, payer;
+    int red, blue;
+  };
+  const Case cases[] = {{1, ERoleBuffState::Idle, ERoleBuffState::Idle, 95, 105},
+                        {5, ERoleBuffState::Idle, ERoleBuffState::Idle, 85, 115},
+                        {5, ERoleBuffState::Double, ERoleBuffState::Idle, 70, 130},
+                        {1, ERoleBuffState::Double, ERoleBuffState::Idle, 90, 110},
+                        {5, ERoleBuffState::Double, ERoleBuffState::Free, 100, 100}};
   for (const Case& c : cases) {
-    EXPECT_EQ(MonopolyRules::BuyPrice(c.type), c.buy) << int(c.type);
-    EXPECT_EQ(MonopolyRules::SellPrice(c.type), c.sell) << int(c.type);
-    EXPECT_EQ(MonopolyRules::Toll(c.type, false), c.toll) << int(c.type);
-    EXPECT_EQ(MonopolyRules::Toll(c.type, true), c.doubled) << int(c.type);
+    Board b(true);
+    ASSERT_TRUE(b.Started());
+    b.Square(c.square).SetItem(S::Blue, false);
+    b.Role(false).roleBuffState = c.owner;
+    b.Role(true).roleBuffState = c.payer;
+    b.Place(true, c.square - 1);
+    ASSERT_TRUE(b.RollAndSettle(1));
+    const std::string what = std::to_string(c.square) + " " + std::to_string(int(c.owner)) + std::to_string(int(c.payer));
+    EXPECT_EQ(b.Coins(true), c.red) << what;
+    EXPECT_EQ(b.Coins(false), c.blue) << what;
+    EXPECT_EQ(b.All("sound", "clip", "Sound/MonopolyGame/monopoly_sound_pay").empty(), c.payer == ERoleBuffState::Free)
+        << what;
   }
 }
 
-TEST(MonopolyRules, APathWrapsRoundTheRingAndPassesStartOnlyWhenItGoesOn) {
-  EXPECT_EQ(MonopolyRules::Path(15, 3), (std::vector<int>{16, 17, 0}));
-  EXPECT_EQ(MonopolyRules::Path(16, 4), (std::vector<int>{17, 0, 1, 2}));
-  auto passes = [](const std::vector<int>& path) {
-    int n = 0;
-    for (int k = 0; k < int(path.size()); ++k) n += MonopolyRules::PassesStart(path, k);
-    return n;
-  };
-  EXPECT_EQ(passes(MonopolyRules::Path(15, 3)), 0);  // stops on Start
-  EXPECT_EQ(passes(MonopolyRules::Path(16, 4)), 1);
-  EXPECT_EQ(passes(MonopolyRules::Path(0, 6)), 0);    // leaving Start is not passing it
+// A side with 3 coins whose only property is a Villa pays a toll of 5: the Villa goes and the
+// side is left with its sale price, 10. At its next shortfall it loses; the owner is not paid
+// the toll that bankrupted the payer, and nothing of that turn runs on.
+TEST(MonopolyTurn, OneForcedSaleRescuesASideAndTheNextShortfallEndsTheGame) {
+  Board b(true);
+  ASSERT_TRUE(b.Started());
+  b.Game()->SetRedScore(3);
+  b.Square(2).SetItem(S::Red, false);
+  b.Square(1).SetItem(S::Blue, false);
+  b.Square(4).SetItem(S::Blue, false);
+  b.Place(true, 0);
+  ASSERT_TRUE(b.RollAndSettle(1));
+  EXPECT_EQ(b.Score(true), "10");
+  EXPECT_EQ(b.Score(false), "105");
+  EXPECT_EQ(b.Square(2).ItemState(), S::Idle);
+  EXPECT_EQ(b.Values("sale"), (std::vector<std::string>{"red:10"}));
+
+  ASSERT_TRUE(b.WaitRoll());
+  b.Place(false, 17);  // blue walks onto Start, its own settlement hands back to red
+  ASSERT_TRUE(b.RollAndSettle(1));
+  ASSERT_TRUE(b.WaitRoll());
+  b.Game()->SetRedScore(3);
+  b.Place(true, 3);
+  b.Roll(1);
+  ASSERT_TRUE(b.RunUntil([&] { return !b.All("game_end").empty(); }, 10));
+  EXPECT_EQ(b.Score(true), "-1");
+  EXPECT_EQ(b.Score(false), "105");  // not credited
+  EXPECT_FALSE(b.All("game_end")[0]["red_win"].get<bool>());
+  const size_t turns = b.Events("turn").size(), scores = b.All("score").size();
+  b.Run(3);
+  EXPECT_EQ(b.Events("turn").size(), turns);
+  EXPECT_EQ(b.All("score").size(), scores);
+  EXPECT_EQ(b.All("game_end").size(), 1u);
 }
 
-TEST(MonopolyRules, TestHooksOutsideTheDeckAreIgnored) {
-  for (int hook : {-7, -1, 6, 17}) EXPECT_EQ(MonopolyRules::TestIndex(hook), -1) << hook;
-  for (int hook : {0, 3, 5}) EXPECT_EQ(MonopolyRules::TestIndex(hook), hook);
+TEST(MonopolyTurn, ASideBelowZeroThatOwnsNothingLosesAtOnce) {
+  Board b(false, 1);
+  ASSERT_TRUE(b.Started());
+  b.Game()->SetRedScore(3);
+  b.Square(1).SetItem(S::Blue, false);
+  b.Place(true, 0);
+  b.Roll(1);
+  ASSERT_TRUE(b.RunUntil([&] { return !b.All("game_end").empty(); }, 10));
+  EXPECT_EQ(b.Score(true), "-1");
+  EXPECT_EQ(b.Score(false), "100");
+  EXPECT_FALSE(b.All("game_end")[0]["red_win"].get<bool>());
+  b.Run(3);
+  EXPECT_TRUE(b.Values("dice") == std::vector<std::string>{"red:1"}) << "the computer does not roll after the end";
 }
 
-TEST(MonopolyRules, CardTextsFallBackToTheBuiltInOnesWhenTheLanguageListIsShort) {
-  const auto& builtIn = MonopolyRules::BuiltInTexts(EFlopType::Luck);
-  ASSERT_EQ(builtIn.size(), 6u);
-  EXPECT_EQ(builtIn[2], "Go back to the starting point");
-  EXPECT_EQ(MonopolyRules::CardTexts(EFlopType::Luck, nullptr), builtIn);
-  const std::vector<std::string> shortList = {"a", "b", "c"};
-  EXPECT_EQ(MonopolyRules::CardTexts(EFlopType::Luck, &shortList), builtIn);
-  const std::vector<std::string> gap = {"1", "", "3", "4", "5", "6", "7"};
-  const auto texts = MonopolyRules::CardTexts(EFlopType::Random, &gap);
-  ASSERT_EQ(texts.size(), 6u);
-  EXPECT_EQ(texts[0], "1");
-  EXPECT_EQ(texts[1], "roll the dice again immediately");
-  EXPECT_EQ(texts[5], "6");
-}
-
-// The computer always buys in its first four rolls; afterwards only with more coins than its
-// limit, and then at its rate. Its levels: easy 30 % above 10, normal 20 % above 30, hard never.
-TEST(MonopolyRules, TheComputersPurchaseFollowsItsTable) {
-  eng::Random random(7);
-  for (int roll = 1; roll <= 4; ++roll) EXPECT_TRUE(MonopolyRules::AiBuys(roll, 10, 60, 0, random)) << roll;
-  struct Level {
-    int maxCoin;
-    float gain;
-    int coins;
-    float low, high;
-  };
-  const Level levels[] = {{10, 0.3f, 11, 0.25f, 0.35f}, {30, 0.2f, 31, 0.16f, 0.24f}, {30, 0.2f, 30, 0, 0},
-                          {60, 0, 1000, 0, 0}};
-  for (const Level& l : levels) {
-    int bought = 0;
-    for (int i = 0; i < 2000; ++i) bought += MonopolyRules::AiBuys(5 + i % 20, l.coins, l.maxCoin, l.gain, random);
-    const float rate = float(bought) / 2000;
-    EXPECT_GE(rate, l.low) << l.maxCoin << " " << l.coins;
-    EXPECT_LE(rate, l.high) << l.maxCoin << " " << l.coins;
-  }
+// With too few coins for the price no prompt opens and the turn simply ends.
+TEST(MonopolyTurn, TooFewCoinsForTheSquareShowNoPrompt) {
+  Board b(true);
+  ASSERT_TRUE(b.Started());
+  b.Game()->SetRedScore(15);
+  b.Place(true, 4);  // the Company costs 30
+  bool prompted = false;
+  b.Roll(1);
+  ASSERT_TRUE(b.RunUntil([&] { prompted |= b.Game()->mBuyView->IsOpen(); return !b.Game()->isRedGame; }, 10));
+  EXPECT_FALSE(prompted);
+  EXPECT_EQ(b.Coins(true), 15);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace Monopoly {
 
 /// The board game's pictures, drawn by code: the board, the square icons, the tokens, the
 /// die, the cards, the effects and the emblem.
-namespace MonopolyArt {
+namespace Pictures {
 inline constexpr const char* kSkin = "GameSkin/MonopolyGame";
 inline constexpr const char* kBackground = "GameAssets/MonopolyGame/Background";
 inline constexpr const char* kCoin = "GameAssets/MonopolyGame/Coin";
@@ -32,7 +32,7 @@ std::string Token(bool red);
 /// The die face for a value of 1 to 6.
 std::string DiceFace(int value);
 
-void RegisterPictures(eng::Resources& resources);
-}  // namespace MonopolyArt
+void Register(eng::Resources& resources);
+}  // namespace Pictures
 
 }  // namespace Monopoly

@@ -1,4 +1,4 @@
-#include "games/monopoly/MonopolyArt.h"
+#include "games/monopoly/MonopolyPictures.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -8,7 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "util/Palette.h"
 
-namespace Monopoly::MonopolyArt {
+namespace Monopoly::Pictures {
 namespace {
 using eng::Color;
 using eng::DrawList;
@@ -410,7 +410,7 @@ std::string Token(bool red) { return std::string(kPrefix) + (red ? "TokenRed" : 
 
 std::string DiceFace(int value) { return std::string(kPrefix) + "Dice" + std::to_string(value); }
 
-void RegisterPictures(eng::Resources& r) {
+void Register(eng::Resources& r) {
   RegisterIcon(r, EMonopolyItemType::House, House);
   RegisterIcon(r, EMonopolyItemType::Villa, Villa);
   RegisterIcon(r, EMonopolyItemType::Company, Company);
@@ -444,4 +444,4 @@ void RegisterPictures(eng::Resources& r) {
   r.RegisterPicture(kSkin, DrawSkin);
 }
 
-}  // namespace Monopoly::MonopolyArt
+}  // namespace Monopoly::Pictures
