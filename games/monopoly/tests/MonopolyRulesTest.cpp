@@ -182,3 +182,47 @@ TEST(MonopolyTurn, TooFewCoinsForTheSquareShowNoPrompt) {
 
 }  // namespace
 }  // namespace Monopoly
+
+namespace Monopoly {
+namespace {
+
+// The computer's levels as it plays them: after its four sure rolls, easy buys three times in
+// ten above 10 coins, normal twice in ten above 30, hard never. On hard it buys every
+// affordable square during its first four rolls.
+TEST(MonopolyComputer, EachLevelBuysAtItsOwnRate) {
+  struct Level {
+    int difficulty, coins;
+    float low, high;
+  };
+  const Level levels[] = {{0, 100, 0.24f, 0.36f}, {1, 100, 0.15f, 0.25f}, {1, 30, 0, 0}, {2, 1000, 0, 0}};
+  for (const Level& l : levels) {
+    testing_support::Board b(false, l.difficulty);
+    ASSERT_TRUE(b.Started());
+    MonopolyRoleMg& blue = b.Role(false);
+    MonopolyItemBase& square = b.Square(5);
+    int bought = 0;
+    const int trials = 600;
+    for (int i = 0; i < trials; ++i) {
+      blue.diceNum = 5 + i % 10;
+      b.Game()->SetEnemyScore(l.coins);
+      square.SetItem(EMonopolyItemState::Idle, false);
+      blue.OnSquareEvt(square);
+      bought += square.ItemState() == EMonopolyItemState::Blue;
+    }
+    const float rate = float(bought) / trials;
+    EXPECT_GE(rate, l.low) << "difficulty " << l.difficulty << " with " << l.coins;
+    EXPECT_LE(rate, l.high) << "difficulty " << l.difficulty << " with " << l.coins;
+  }
+  testing_support::Board hard(false, 2);
+  ASSERT_TRUE(hard.Started());
+  for (int roll = 1; roll <= 4; ++roll) {
+    hard.Role(false).diceNum = roll;
+    hard.Game()->SetEnemyScore(30);
+    hard.Square(5).SetItem(EMonopolyItemState::Idle, false);
+    hard.Role(false).OnSquareEvt(hard.Square(5));
+    EXPECT_EQ(hard.Square(5).ItemState(), EMonopolyItemState::Blue) << roll;
+  }
+}
+
+}  // namespace
+}  // namespace Monopoly
