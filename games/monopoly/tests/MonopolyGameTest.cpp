@@ -26,7 +26,8 @@ void ExpectRulesKept(const GameRun& run, const std::string& what) {
   ASSERT_FALSE(run.First("play_start").is_null()) << what;
   const double start = T(run.First("play_start"));
   for (auto& s : run.All("score")) {
-    if (T(s) < start) EXPECT_TRUE(s["text"] == "100" || s["text"] == "0") << what << " " << s.dump();
+    const bool early = T(s) < start;
+    EXPECT_TRUE(!early || s["text"] == "100" || s["text"] == "0") << what << " " << s.dump();
   }
   std::map<std::string, int> rescues;
   for (const std::string& sale : Values(run, "sale"))
