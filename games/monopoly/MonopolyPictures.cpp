@@ -135,7 +135,8 @@ void Clover(DrawList& d, const Box& b) {
               leaf);
     d.Circle(b.P(c.x + side.x * 0.8f, c.y + side.y * 0.8f), b.S(0.04f), light);
   }
-  d.Circle(b.P(0.5f, 0.5f), b.S(0.05f), b.C(0x2E7D32));
+  d.Circle(b.P(0.5f, 0.5f), b.S(0.11f), leaf);  // covers the seams where the leaves meet
+  d.Circle(b.P(0.5f, 0.5f), b.S(0.045f), b.C(0x2E7D32));
 }
 
 void QuestionMark(DrawList& d, const Box& b, Color ring, Color mark) {

@@ -26,8 +26,8 @@ namespace Palette = dp::Palette;
 using eng::Color;
 using eng::Vec2;
 
-constexpr Vec2 kCardSize{270, 370};
-constexpr float kCardStepX = 306, kCardStepY = 400;
+constexpr Vec2 kCardSize{260, 360};
+constexpr float kCardStepX = 296, kCardStepY = 396;
 
 std::string Text(std::string Language::IMonopolyGame::*field, const char* builtIn) {
   const auto& data = Language::LanguageMg::Instance().LanguageData;
@@ -162,7 +162,9 @@ MonopolyLuckView* BuildCardView(eng::Node* root, EFlopType deck, MonopolyGameMg&
   const bool luck = deck == EFlopType::Luck;
   eng::Node* n = ViewRoot(root, luck ? "LuckView" : "RandomView", true);
   const Color rim = luck ? Color::Hex(0x2EA35A) : Color::Hex(0xF08C1A);
-  eng::Node* panel = Panel(n, {1030, 1080}, rim)->node();
+  eng::Image* panelImg = Panel(n, {1000, 1080}, rim);
+  panelImg->SetColor(luck ? Color::Hex(0xE3F2E7) : Color::Hex(0xFDEFD9));  // the cards' white rims stand out
+  eng::Node* panel = panelImg->node();
   auto* view = n->AddComponent<MonopolyLuckView>();
   view->flopType = deck;
   view->game = &mg;
