@@ -21,7 +21,9 @@ void DiceMg::Play(std::function<void(int)> onRolled) {
   // The choice of rattle is drawn whether or not it is heard, so a seed rolls the same dice
   // with sound on and off.
   const bool first = eng::Engine::Get().random().Value01() < 0.5f;
-  if (game) game->PlayClip(audioSource.get(), first ? ESoundName::monopoly_sound_playDice1 : ESoundName::monopoly_sound_playDice2);
+  if (game)
+    game->PlayClip(audioSource.get(),
+                   first ? ESoundName::monopoly_sound_playDice1 : ESoundName::monopoly_sound_playDice2);
   if (animator) {
     animator->node()->SetActive(true);
     animator->Play("monopoly_animation_playDice");

@@ -25,7 +25,9 @@ void SetAlpha(eng::Node* n, float a) {
 
 // An effect shows its picture and swells while it fades; rising ones drift up as they go.
 void AddEffect(eng::Animator& a, const std::string& name, const char* picture, float rise) {
-  a.AddState({name, kEffectSeconds, false,
+  a.AddState({name,
+              kEffectSeconds,
+              false,
               [picture, rise](eng::Node* n, float s) {
                 const float t = std::min(s / kEffectSeconds, 1.f);
                 if (auto* img = n->GetComponent<eng::Image>()) img->SetPicture(picture);
@@ -39,13 +41,19 @@ void AddEffect(eng::Animator& a, const std::string& name, const char* picture, f
 
 void AddTokenStates(eng::Animator& a) {
   for (const char* side : {"red", "blue"}) {
-    a.AddState({std::string("monopoly_animation_Idle_") + side, kIdleSeconds, true, [](eng::Node* n, float s) {
+    a.AddState({std::string("monopoly_animation_Idle_") + side,
+                kIdleSeconds,
+                true,
+                [](eng::Node* n, float s) {
                   const float w = std::sin(2 * kPi * s / kIdleSeconds);
                   n->SetLocalPosition({0, 4 * w});
                   n->SetLocalScale({1 + 0.02f * w, 1 - 0.02f * w});
                 },
                 {}});
-    a.AddState({std::string("monopoly_animation_move_") + side, kHopSeconds, false, [](eng::Node* n, float s) {
+    a.AddState({std::string("monopoly_animation_move_") + side,
+                kHopSeconds,
+                false,
+                [](eng::Node* n, float s) {
                   const float t = std::min(s / kHopSeconds, 1.f);
                   n->SetLocalPosition({0, kHopHeight * std::sin(kPi * t)});
                   const float squash = 0.08f * std::cos(2 * kPi * t);
@@ -64,7 +72,10 @@ void AddEffectStates(eng::Animator& a) {
 }
 
 void AddDiceStates(eng::Animator& a) {
-  a.AddState({"monopoly_animation_playDice", kDiceSpinSeconds, true, [](eng::Node* n, float s) {
+  a.AddState({"monopoly_animation_playDice",
+              kDiceSpinSeconds,
+              true,
+              [](eng::Node* n, float s) {
                 const float t = s / kDiceSpinSeconds;
                 n->SetLocalRotation(-360 * t);
                 n->SetLocalPosition({0, 18 * std::abs(std::sin(kPi * t))});

@@ -6,8 +6,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyGameMg.h"
+#include "games/monopoly/MonopolyPictures.h"
 
 namespace Monopoly {
 

@@ -29,8 +29,8 @@ class MonopolyBuyView : public eng::Component {
   eng::Ref<eng::Text> priceTxt;
   eng::Ref<eng::Button> buyGo;
   eng::Ref<eng::Button> cancelGo;
-  eng::Ref<eng::Text> nameTxt;    ///< the square's name
-  eng::Ref<eng::Image> iconImg;   ///< the square's picture
+  eng::Ref<eng::Text> nameTxt;   ///< the square's name
+  eng::Ref<eng::Image> iconImg;  ///< the square's picture
   eng::Ref<MonopolyGameMg> game;
   BaseCallback closeViewFun;
 

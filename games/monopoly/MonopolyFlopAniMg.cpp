@@ -4,8 +4,8 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyGameMg.h"
+#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyRules.h"
 #include "lang/LanguageMg.h"
 
@@ -20,8 +20,10 @@ void MonopolyFlopAniMg::Awake() {
 }
 
 void MonopolyFlopAniMg::OnEvent(const std::string& name) {
-  if (name == "OnChange") OnChange();
-  else if (name == "OnAniEnd") OnAniEnd();
+  if (name == "OnChange")
+    OnChange();
+  else if (name == "OnAniEnd")
+    OnAniEnd();
 }
 
 void MonopolyFlopAniMg::Init() {

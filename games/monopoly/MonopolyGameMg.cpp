@@ -1,11 +1,10 @@
 #include "games/monopoly/MonopolyGameMg.h"
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/base/Trace.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -18,26 +17,23 @@
 #include "games/monopoly/MonopolyLuckView.h"
 #include "games/monopoly/MonopolyRoleMg.h"
 #include "games/monopoly/MonopolyRules.h"
+#include "games/monopoly/MonopolyTemplate.h"
 #include "games/monopoly/MonopolyTuning.h"
 #include "lang/LanguageMg.h"
+#include "util/GameEvent.h"
 #include "util/PlayerKeys.h"
+#include "util/Sides.h"
 
 namespace Monopoly {
 namespace {
-eng::Ref<MonopolyGameMg> gInstance;
-const char* Side(bool red) { return red ? "red" : "blue"; }
+using dp::Sides::Name;
 }  // namespace
 
-MonopolyGameMg* MonopolyGameMg::Instance() { return gInstance.get(); }
+MonopolyGameMg* MonopolyGameMg::Instance() { return dp::RunningGame<MonopolyGameMg>(); }
 
 MonopolyGameMg::MonopolyGameMg() : redColor(kTuning.redColor), blueColor(kTuning.blueColor) {}
 
-void MonopolyGameMg::Event(const char* name, const std::string& value) {
-  eng::Trace::Emit("game_event", {{"game", "MonopolyGame"}, {"name", name}, {"value", value}});
-}
-
 void MonopolyGameMg::InitData() {
-  gInstance = this;
   isStartDice = false;
   sellNumRed = sellNumBlue = 0;
   luckList.clear();
@@ -64,7 +60,6 @@ void MonopolyGameMg::OnRemoveView() {
   for (auto& tap : taps_)
     if (tap.button) tap.button->onClick.Remove(tap.id);
   taps_.clear();
-  if (gInstance == this) gInstance.Reset();
   MonopolyFlopMg::Instance().Clear();
 }
 
@@ -96,14 +91,15 @@ void MonopolyGameMg::SlidePanel(bool red, float y) {
   eng::Node* panel = red ? redBoxRt.get() : blueBoxRt.get();
   if (!panel) return;
   eng::tween::Kill(panel);
-  eng::tween::AnchorMoveY(panel, y, kTuning.PanelSlideSeconds)->SetEase(y == 0 ? eng::Ease::OutBack : eng::Ease::InSine);
+  eng::tween::AnchorMoveY(panel, y, kTuning.PanelSlideSeconds)
+      ->SetEase(y == 0 ? eng::Ease::OutBack : eng::Ease::InSine);
 }
 
 void MonopolyGameMg::RefreshGame(bool isRepeat) {
   if (!InPlay()) return;
   if (!isRepeat) isRedGame = !isRedGame;
-  eng::Log::Info(std::string("monopoly: ") + Side(isRedGame) + " to move");
-  Event("turn", Side(isRedGame));
+  eng::Log::Info(std::string("monopoly: ") + Name(isRedGame) + " to move");
+  dp::GameEvent(kGameName, "turn", Name(isRedGame));
   const auto& t = kTuning;
   isStartDice = false;
   for (bool red : {true, false})
@@ -114,8 +110,9 @@ void MonopolyGameMg::RefreshGame(bool isRepeat) {
   SlidePanel(isRedGame, 0);
   if (eng::Image* bg = bgImg.get()) {
     eng::tween::Kill(bg);
-    eng::tween::ColorTo(bg, [bg] { return bg->color(); }, [bg](eng::Color c) { bg->SetColor(c); },
-                        isRedGame ? redColor : blueColor, t.TintSeconds)
+    eng::tween::ColorTo(
+        bg, [bg] { return bg->color(); }, [bg](eng::Color c) { bg->SetColor(c); }, isRedGame ? redColor : blueColor,
+        t.TintSeconds)
         ->SetEase(eng::Ease::Linear);
   }
   openRoll_.Stop();
@@ -149,10 +146,12 @@ void MonopolyGameMg::OnGarde(int val, bool red) {
   int coins = GetGarde(red) + val;
   if (coins < 0) {
     coins = SellItem(red);
-    Event("sale", std::string(Side(red)) + ":" + std::to_string(coins));
+    dp::GameEvent(kGameName, "sale", std::string(Name(red)) + ":" + std::to_string(coins));
   }
-  if (red) SetRedScore(coins);
-  else SetEnemyScore(coins);
+  if (red)
+    SetRedScore(coins);
+  else
+    SetEnemyScore(coins);
   if (GardeVal() < 0 || GardeEnemyVal() < 0) GameEnd();
 }
 
@@ -184,7 +183,7 @@ bool MonopolyGameMg::LostItem(bool isRed) {
   if (owned.empty()) return false;
   MonopolyItemBase* lost = owned[size_t(eng::Engine::Get().random().RangeExclusive(0, int(owned.size())))];
   lost->SetItem(EMonopolyItemState::Idle, true);
-  Event("lost", std::string(Side(isRed)) + ":" + std::to_string(SquareIndex(*lost)));
+  dp::GameEvent(kGameName, "lost", std::string(Name(isRed)) + ":" + std::to_string(SquareIndex(*lost)));
   return true;
 }
 
@@ -206,7 +205,7 @@ const eng::AudioClip* MonopolyGameMg::GetSoundName(ESoundName name) const {
 
 void MonopolyGameMg::PlayClip(eng::AudioSource* source, ESoundName name) const {
   const eng::AudioClip* clip = GetSoundName(name);
-  if (source && clip && dp::ConfigData::Instance().IsSound) source->PlayOneShot(clip);
+  if (source && clip) source->PlayOneShot(clip);
 }
 
 std::string MonopolyGameMg::SquareName(EMonopolyItemType type) {
@@ -217,15 +216,23 @@ std::string MonopolyGameMg::SquareName(EMonopolyItemType type) {
   };
   using L = Language::IMonopolyGame;
   switch (type) {
-    case EMonopolyItemType::House: return pick(&L::Item_House, "House");
-    case EMonopolyItemType::Villa: return pick(&L::Item_Villa, "Villa");
-    case EMonopolyItemType::Company: return pick(&L::Item_Company, "Company");
-    case EMonopolyItemType::TrainPort: return pick(&L::Item_Railway, "Railway");
-    case EMonopolyItemType::AirPort: return pick(&L::Item_Airport, "Airport");
-    case EMonopolyItemType::Ajil: return pick(&L::Item_Jail, "Jail");
-    case EMonopolyItemType::Start: return pick(&L::Item_Go, "Start");
+    case EMonopolyItemType::House:
+      return pick(&L::Item_House, "House");
+    case EMonopolyItemType::Villa:
+      return pick(&L::Item_Villa, "Villa");
+    case EMonopolyItemType::Company:
+      return pick(&L::Item_Company, "Company");
+    case EMonopolyItemType::TrainPort:
+      return pick(&L::Item_Railway, "Railway");
+    case EMonopolyItemType::AirPort:
+      return pick(&L::Item_Airport, "Airport");
+    case EMonopolyItemType::Ajil:
+      return pick(&L::Item_Jail, "Jail");
+    case EMonopolyItemType::Start:
+      return pick(&L::Item_Go, "Start");
     case EMonopolyItemType::Luck:
-    case EMonopolyItemType::Random: break;
+    case EMonopolyItemType::Random:
+      break;
   }
   return "";
 }
@@ -267,10 +274,14 @@ void MonopolyGameMg::ReadKeys() {
     return;
   }
   if (!dp::PlayerKeys::ActionDown(red)) return;
-  if (mEvtView && !mEvtView->isClose) mEvtView->OnClose();
-  else if (mBuyView && mBuyView->IsOpen()) mBuyView->OnBuy();
-  else if (cards) cards->TurnSelected();
-  else OnDiceClick();
+  if (mEvtView && !mEvtView->isClose)
+    mEvtView->OnClose();
+  else if (mBuyView && mBuyView->IsOpen())
+    mBuyView->OnBuy();
+  else if (cards)
+    cards->TurnSelected();
+  else
+    OnDiceClick();
 }
 
 }  // namespace Monopoly

@@ -28,7 +28,7 @@ class MonopolyRoleMg;
 /// selling, tolls and the end when a side is broke for good.
 class MonopolyGameMg : public dp::GamePrefabBaseMg {
  public:
-  /// The running board game, or null once it has been removed.
+  /// The running board game; null when none is loaded or it is being removed.
   static MonopolyGameMg* Instance();
 
   std::vector<eng::Ref<MonopolyItemBase>> mItemMgArr;  ///< the 18 squares in board order
@@ -38,8 +38,8 @@ class MonopolyGameMg : public dp::GamePrefabBaseMg {
   eng::Ref<MonopolyBuyView> mBuyView;
   eng::Ref<MonopolyLuckView> mLuckView, mRandomView;
   eng::Ref<MonopolyEvtView> mEvtView;
-  bool isRedGame = false;   ///< red is the side to move
-  bool isStartDice = false; ///< a roll is accepted now
+  bool isRedGame = false;                   ///< red is the side to move
+  bool isStartDice = false;                 ///< a roll is accepted now
   eng::Ref<eng::Node> redBoxRt, blueBoxRt;  ///< the sides' roll panels
   eng::Ref<eng::Button> diceButton;
   eng::Ref<eng::Image> bgImg;
@@ -73,8 +73,6 @@ class MonopolyGameMg : public dp::GamePrefabBaseMg {
 
   /// Plays a clip of the game on a source; the sound switch decides whether it is heard.
   void PlayClip(eng::AudioSource* source, ESoundName name) const;
-  /// Reports a rule's outcome to the trace.
-  static void Event(const char* name, const std::string& value);
   bool InPlay() const;
   /// Blue is the computer and it is blue's turn.
   bool ComputerMoves() const;

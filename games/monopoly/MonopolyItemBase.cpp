@@ -10,9 +10,12 @@ namespace Monopoly {
 
 MonopolyItemBase::Look MonopolyItemBase::LookOf(EMonopolyItemState state) {
   switch (state) {
-    case EMonopolyItemState::Red: return {eng::Color::Hex(0xF15147), eng::Color::Hex(0xFF0000), eng::Color::White()};
-    case EMonopolyItemState::Blue: return {eng::Color::Hex(0x47A3F1), eng::Color::Hex(0x47A3F1), eng::Color::White()};
-    case EMonopolyItemState::Idle: break;
+    case EMonopolyItemState::Red:
+      return {eng::Color::Hex(0xF15147), eng::Color::Hex(0xFF0000), eng::Color::White()};
+    case EMonopolyItemState::Blue:
+      return {eng::Color::Hex(0x47A3F1), eng::Color::Hex(0x47A3F1), eng::Color::White()};
+    case EMonopolyItemState::Idle:
+      break;
   }
   return {eng::Color::Hex(0xCACACA), eng::Color::Hex(0x565656), eng::Color::Hex(0x565656)};
 }
@@ -24,8 +27,11 @@ void MonopolyItemBase::Init(EMonopolyItemType type) {
     case EMonopolyItemType::House:
     case EMonopolyItemType::Villa:
     case EMonopolyItemType::Company:
-    case EMonopolyItemType::AirPort: SetItem(EMonopolyItemState::Idle, false); break;
-    default: break;
+    case EMonopolyItemType::AirPort:
+      SetItem(EMonopolyItemState::Idle, false);
+      break;
+    default:
+      break;
   }
   point = itemRt->anchoredPosition();
 }
@@ -45,8 +51,9 @@ void MonopolyItemBase::SetItem(EMonopolyItemState state, bool effect) {
     SetTexts(look);
     return;
   }
-  eng::tween::ColorTo(bg, [bg] { return bg->color(); }, [bg](eng::Color c) { bg->SetColor(c); }, look.background,
-                      kTuning.SquareTintSeconds)
+  eng::tween::ColorTo(
+      bg, [bg] { return bg->color(); }, [bg](eng::Color c) { bg->SetColor(c); }, look.background,
+      kTuning.SquareTintSeconds)
       ->SetEase(eng::Ease::Linear)
       .OnComplete([this, look] { SetTexts(look); });
 }

@@ -7,6 +7,7 @@
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
 #include "util/Palette.h"
+#include "util/Sides.h"
 
 namespace Monopoly::Pictures {
 namespace {
@@ -152,7 +153,12 @@ void Chance(DrawList& d, const Box& b) { QuestionMark(d, b, b.C(0xFF9800), b.C(0
 
 void StartArrow(DrawList& d, const Box& b) {
   const Color green = b.C(0x2EB268);
-  d.Polygon(Points(b, {{0.5f, 0.94f}, {0.14f, 0.56f}, {0.36f, 0.56f}, {0.36f, 0.1f}, {0.64f, 0.1f}, {0.64f, 0.56f},
+  d.Polygon(Points(b, {{0.5f, 0.94f},
+                       {0.14f, 0.56f},
+                       {0.36f, 0.56f},
+                       {0.36f, 0.1f},
+                       {0.64f, 0.1f},
+                       {0.64f, 0.56f},
                        {0.86f, 0.56f}}),
             green);
   d.Polygon(Points(b, {{0.5f, 0.86f}, {0.26f, 0.62f}, {0.42f, 0.62f}, {0.42f, 0.16f}, {0.5f, 0.16f}}),
@@ -163,7 +169,7 @@ void StartArrow(DrawList& d, const Box& b) {
 
 void DrawToken(DrawList& d, Vec2 min, Vec2 size, Color tint, bool red) {
   const Box b = Square(min, size, tint);
-  const Color main = b.C(red ? Palette::Red : Palette::Blue), deep = b.C(red ? Palette::RedDeep : Palette::BlueDeep);
+  const Color main = b.C(dp::Sides::Colour(red)), deep = b.C(dp::Sides::Deep(red));
   d.Ellipse(b.P(0.5f, 0.08f), {b.S(0.34f), b.S(0.08f)}, b.C(Palette::Shadow));
   d.Ellipse(b.P(0.5f, 0.14f), {b.S(0.32f), b.S(0.1f)}, deep);
   d.Polygon(Points(b, {{0.2f, 0.15f}, {0.36f, 0.52f}, {0.64f, 0.52f}, {0.8f, 0.15f}}), main);
@@ -242,8 +248,10 @@ void DrawCardBack(DrawList& d, Vec2 min, Vec2 size, Color tint, EFlopType deck) 
   d.Circle(icon.P(0.5f, 0.5f), icon.S(0.5f), Palette::Paper * tint);
   d.Ring(icon.P(0.5f, 0.5f), icon.S(0.47f), icon.S(0.05f), Palette::Gold * tint);
   const Box inner{icon.P(0.14f, 0.14f), {side * 0.72f, side * 0.72f}, tint};
-  if (deck == EFlopType::Luck) Clover(d, inner);
-  else QuestionMark(d, inner, inner.C(0xF08C1A), inner.C(0xFFFFFF));
+  if (deck == EFlopType::Luck)
+    Clover(d, inner);
+  else
+    QuestionMark(d, inner, inner.C(0xF08C1A), inner.C(0xFFFFFF));
 }
 
 void LostHouse(DrawList& d, const Box& b) {
@@ -290,12 +298,26 @@ void DoubleTolls(DrawList& d, const Box& b) {
 
 void LuckIcon(DrawList& d, const Box& b, int index) {
   switch (index) {
-    case 0: CoinStack(d, b, 4); Arrow(d, {b.P(0.66f, 0.6f), b.size * 0.32f, b.tint}, true, b.C(0x2EB268)); break;
-    case 1: Jail(d, b); break;
-    case 2: StartArrow(d, b); break;
-    case 3: CoinStack(d, b, 4); Arrow(d, {b.P(0.66f, 0.6f), b.size * 0.32f, b.tint}, false, b.C(0xC62828)); break;
-    case 4: Shield(d, b); break;
-    default: Plane(d, b); break;
+    case 0:
+      CoinStack(d, b, 4);
+      Arrow(d, {b.P(0.66f, 0.6f), b.size * 0.32f, b.tint}, true, b.C(0x2EB268));
+      break;
+    case 1:
+      Jail(d, b);
+      break;
+    case 2:
+      StartArrow(d, b);
+      break;
+    case 3:
+      CoinStack(d, b, 4);
+      Arrow(d, {b.P(0.66f, 0.6f), b.size * 0.32f, b.tint}, false, b.C(0xC62828));
+      break;
+    case 4:
+      Shield(d, b);
+      break;
+    default:
+      Plane(d, b);
+      break;
   }
 }
 
@@ -305,11 +327,21 @@ void RandomIcon(DrawList& d, const Box& b, int index) {
       CoinStack(d, {b.P(0, 0), b.size * 0.6f, b.tint}, 5);
       LostHouse(d, {b.P(0.46f, 0.4f), b.size * 0.54f, b.tint});
       break;
-    case 1: DrawDiceRoll(d, b.min + b.size * 0.1f, b.size * 0.8f, b.tint); break;
-    case 2: CoinStack(d, b, 1); break;
-    case 3: CoinStack(d, b, 3); break;
-    case 4: CoinStack(d, b, 6); break;
-    default: DoubleTolls(d, b); break;
+    case 1:
+      DrawDiceRoll(d, b.min + b.size * 0.1f, b.size * 0.8f, b.tint);
+      break;
+    case 2:
+      CoinStack(d, b, 1);
+      break;
+    case 3:
+      CoinStack(d, b, 3);
+      break;
+    case 4:
+      CoinStack(d, b, 6);
+      break;
+    default:
+      DoubleTolls(d, b);
+      break;
   }
 }
 
@@ -325,8 +357,10 @@ void DrawCardFace(DrawList& d, Vec2 min, Vec2 size, Color tint, EFlopType deck, 
   d.RoundRect(bandMin, bandSize, r - rim, DeckColour(deck).WithAlpha(0.22f) * tint);
   const float side = std::min(bandSize.x, bandSize.y) * 0.86f;
   const Box icon{bandMin + (bandSize - Vec2{side, side}) * 0.5f, {side, side}, tint};
-  if (deck == EFlopType::Luck) LuckIcon(d, icon, index);
-  else RandomIcon(d, icon, index);
+  if (deck == EFlopType::Luck)
+    LuckIcon(d, icon, index);
+  else
+    RandomIcon(d, icon, index);
 }
 
 // --- effects
@@ -379,8 +413,7 @@ void DrawBackground(DrawList& d, Vec2 min, Vec2 size, Color tint) {
 void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Box b{min, size, tint};
   d.RoundRect(min, size, size.x * 0.16f, b.C(0xF5A49F));
-  d.Polygon({b.P(0.0f, 1.0f) + Vec2{size.x * 0.16f, 0}, b.P(1, 1), b.P(1, 0) + Vec2{0, size.y * 0.16f}},
-            b.C(0x9FCDF5));
+  d.Polygon({b.P(0.0f, 1.0f) + Vec2{size.x * 0.16f, 0}, b.P(1, 1), b.P(1, 0) + Vec2{0, size.y * 0.16f}}, b.C(0x9FCDF5));
   d.RoundRect(b.P(0.52f, 0.52f), {b.S(0.48f), b.S(0.48f)}, b.S(0.16f), b.C(0x9FCDF5));
   d.RoundRect(b.P(0.08f, 0.08f), {b.S(0.84f), b.S(0.84f)}, b.S(0.1f), b.C(0xFFFFFF, 0.85f));
   for (int k = 0; k < 3; ++k) {
@@ -395,9 +428,8 @@ void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
 }
 
 void RegisterIcon(eng::Resources& r, EMonopolyItemType type, void (*draw)(DrawList&, const Box&)) {
-  r.RegisterPicture(SquareIcon(type), [draw](DrawList& d, Vec2 min, Vec2 size, Color tint) {
-    draw(d, Square(min, size, tint));
-  });
+  r.RegisterPicture(SquareIcon(type),
+                    [draw](DrawList& d, Vec2 min, Vec2 size, Color tint) { draw(d, Square(min, size, tint)); });
 }
 }  // namespace
 
@@ -422,13 +454,16 @@ void Register(eng::Resources& r) {
   RegisterIcon(r, EMonopolyItemType::Random, Chance);
   RegisterIcon(r, EMonopolyItemType::Start, StartArrow);
   for (bool red : {true, false})
-    r.RegisterPicture(Token(red), [red](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawToken(d, min, size, tint, red); });
+    r.RegisterPicture(Token(red),
+                      [red](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawToken(d, min, size, tint, red); });
   for (int v = 1; v <= 6; ++v)
-    r.RegisterPicture(DiceFace(v), [v](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawDiceFace(d, min, size, tint, v); });
+    r.RegisterPicture(DiceFace(v),
+                      [v](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawDiceFace(d, min, size, tint, v); });
   for (EFlopType deck : {EFlopType::Luck, EFlopType::Random})
     for (int i = 0; i < kDeckSize; ++i)
-      r.RegisterPicture(std::string(kCardFacePrefix) + CardTypeName(deck, i),
-                        [deck, i](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawCardFace(d, min, size, tint, deck, i); });
+      r.RegisterPicture(
+          std::string(kCardFacePrefix) + CardTypeName(deck, i),
+          [deck, i](DrawList& d, Vec2 min, Vec2 size, Color tint) { DrawCardFace(d, min, size, tint, deck, i); });
   r.RegisterPicture(kLuckBack, [](DrawList& d, Vec2 min, Vec2 size, Color tint) {
     DrawCardBack(d, min, size, tint, EFlopType::Luck);
   });

@@ -20,8 +20,8 @@ void MonopolyPrice::OnShow(int price) {
   n->SetAnchoredPosition({0, 0});
   label->SetText(price <= 0 ? "-" + std::to_string(std::abs(price)) : "+" + std::to_string(price));
   eng::tween::AnchorMoveY(n, t.PriceRiseY, t.PriceSeconds)->SetEase(eng::Ease::OutSine);
-  eng::tween::Float(label, [label] { return label->alpha(); }, [label](float a) { label->SetAlpha(a); }, 0,
-                    t.PriceSeconds)
+  eng::tween::Float(
+      label, [label] { return label->alpha(); }, [label](float a) { label->SetAlpha(a); }, 0, t.PriceSeconds)
       ->SetEase(eng::Ease::InSine)
       .OnComplete([n] { n->SetActive(false); });
 }

@@ -7,15 +7,16 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/monopoly/MonopolyAnimations.h"
-#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyBuyView.h"
 #include "games/monopoly/MonopolyCardMg.h"
 #include "games/monopoly/MonopolyEvtView.h"
 #include "games/monopoly/MonopolyFlopAniMg.h"
 #include "games/monopoly/MonopolyGameMg.h"
 #include "games/monopoly/MonopolyLuckView.h"
+#include "games/monopoly/MonopolyPictures.h"
 #include "lang/LanguageMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
@@ -58,17 +59,8 @@ eng::Image* Panel(eng::Node* parent, Vec2 size, Color outline) {
   return img;
 }
 
-eng::Image* Picture(eng::Node* parent, const std::string& name, const std::string& picture, Vec2 at, Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
-
-eng::Button* ActionButton(eng::Node* parent, const char* name, Vec2 at, Color colour, Color deep, const std::string& words) {
+eng::Button* ActionButton(eng::Node* parent, const char* name, Vec2 at, Color colour, Color deep,
+                          const std::string& words) {
   eng::Node* n = eng::Node::Create(name, parent);
   n->SetSize({330, 140});
   n->SetAnchoredPosition(at);
@@ -96,7 +88,10 @@ MonopolyBuyView* BuildBuyView(eng::Node* root, MonopolyGameMg& mg) {
   haloImg->SetEllipse();
   haloImg->SetColor(Palette::Gold.WithAlpha(0.22f));
   haloImg->SetRaycastTarget(false);
-  view->iconImg = Picture(panel, "Icon", Pictures::SquareIcon(EMonopolyItemType::House), {0, 200}, {230, 230});
+  view->iconImg = eng::PictureNode("Icon", panel, Pictures::SquareIcon(EMonopolyItemType::House))
+                      .Size({230, 230})
+                      .At({0, 200})
+                      .image();
   auto* name = dp::GameChrome::Label(panel, "NameTxt", "", {0, 10}, {740, 100}, 68, Palette::Ink);
   name->SetBold(true);
   view->nameTxt = name;
@@ -130,13 +125,13 @@ MonopolyCardMg* BuildCard(eng::Node* panel, MonopolyLuckView& view, EFlopType de
   card->selectGo = select;
 
   const std::string back = deck == EFlopType::Luck ? Pictures::kLuckBack : Pictures::kRandomBack;
-  eng::Image* normal = Picture(n, "NormalImg", back, {0, 0}, kCardSize);
+  eng::Image* normal = eng::PictureNode("NormalImg", n, back).Size(kCardSize);
   eng::Node* aniNode = eng::Node::Create("Ani", n);
   aniNode->SetSize(kCardSize);
   auto* anim = aniNode->AddComponent<eng::Animator>();
   MonopolyAnimations::AddFlipStates(*anim);
-  eng::Image* luck = Picture(aniNode, "LuckImg", Pictures::kLuckBack, {0, 0}, kCardSize);
-  eng::Image* random = Picture(aniNode, "RandomImg", Pictures::kRandomBack, {0, 0}, kCardSize);
+  eng::Image* luck = eng::PictureNode("LuckImg", aniNode, Pictures::kLuckBack).Size(kCardSize);
+  eng::Image* random = eng::PictureNode("RandomImg", aniNode, Pictures::kRandomBack).Size(kCardSize);
   (deck == EFlopType::Luck ? random : luck)->node()->SetActive(false);
   auto* tips = dp::GameChrome::Label(aniNode, "TipsText", "", {0, -kCardSize.y * 0.25f + 6},
                                      {kCardSize.x - 34, kCardSize.y * 0.5f - 30}, 30, Palette::Ink);
@@ -168,8 +163,9 @@ MonopolyLuckView* BuildCardView(eng::Node* root, EFlopType deck, MonopolyGameMg&
   auto* view = n->AddComponent<MonopolyLuckView>();
   view->flopType = deck;
   view->game = &mg;
-  Picture(panel, "DeckIcon", Pictures::SquareIcon(luck ? EMonopolyItemType::Luck : EMonopolyItemType::Random),
-          {0, 470}, {150, 150});
+  eng::PictureNode("DeckIcon", panel, Pictures::SquareIcon(luck ? EMonopolyItemType::Luck : EMonopolyItemType::Random))
+      .Size({150, 150})
+      .At({0, 470});
   // The cards after the icon, so a turned card (raised to the top) is drawn over everything.
   for (int i = 0; i < kDeckSize; ++i) view->_mList.push_back(BuildCard(panel, *view, deck, i, mg));
   n->SetActive(false);
@@ -179,7 +175,7 @@ MonopolyLuckView* BuildCardView(eng::Node* root, EFlopType deck, MonopolyGameMg&
 eng::Node* Notice(eng::Node* panel, const char* name, const std::string& picture, const std::string& words) {
   eng::Node* n = eng::Node::Create(name, panel);
   n->SetSize(panel->size());
-  Picture(n, "Icon", picture, {-250, 0}, {170, 170});
+  eng::PictureNode("Icon", n, picture).Size({170, 170}).At({-250, 0});
   auto* label = dp::GameChrome::Label(n, "Text", words, {90, 0}, {470, 240}, 54, Palette::Ink);
   label->SetBold(true);
   label->SetWrap(true);

@@ -17,11 +17,16 @@
 #include "games/monopoly/MonopolyLuckView.h"
 #include "games/monopoly/MonopolyPrice.h"
 #include "games/monopoly/MonopolyRules.h"
+#include "games/monopoly/MonopolyTemplate.h"
 #include "games/monopoly/MonopolyTuning.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 
 namespace Monopoly {
 namespace {
-const char* Side(bool red) { return red ? "red" : "blue"; }
+using dp::Sides::Name;
+
+void Event(const char* name, const std::string& value) { dp::GameEvent(kGameName, name, value); }
 }  // namespace
 
 MonopolyRoleMg::MonopolyRoleMg() : aiGain(kTuning.aiGainInitial), aiMaxCoin(kTuning.aiMaxCoinInitial) {}
@@ -52,7 +57,7 @@ eng::Vec2 MonopolyRoleMg::StandPoint(int index) const {
 void MonopolyRoleMg::OnDice() {
   if (!game) return;
   if (roleState == ERoleState::Jail) {
-    MonopolyGameMg::Event("jail_turn", Side(isRed));
+    Event("jail_turn", Name(isRed));
     if (game->mEvtView)
       game->mEvtView->OnOpen(false, [this] {
         roleState = ERoleState::Idle;
@@ -67,7 +72,7 @@ void MonopolyRoleMg::OnDice() {
 
 void MonopolyRoleMg::OnRolled(int value) {
   if (!game || !game->InPlay()) return;
-  MonopolyGameMg::Event("dice", std::string(Side(isRed)) + ":" + std::to_string(value));
+  Event("dice", std::string(Name(isRed)) + ":" + std::to_string(value));
   std::vector<int> path = MonopolyRules::Path(pointIndex, value);
   roleState = ERoleState::Event;
   pointIndex = path.back();
@@ -106,7 +111,7 @@ eng::Routine MonopolyRoleMg::GoTo(int index) {
 }
 
 void MonopolyRoleMg::OnPassStart() {
-  MonopolyGameMg::Event("pass_start", Side(isRed));
+  Event("pass_start", Name(isRed));
   game->OnGarde(kTuning.StartBonus, isRed);
   ShowPrice(kTuning.StartBonus);
   PlaySound(ESoundName::monopoly_sound_positiveEvent);
@@ -118,31 +123,35 @@ void MonopolyRoleMg::OnSquareEvt(MonopolyItemBase& square) {
   const EMonopolyItemType type = square.itemType;
   if (IsProperty(type)) {
     const EMonopolyItemState owner = square.ItemState();
-    if (owner == EMonopolyItemState::Idle) Purchase(square);
-    else if (owner == SideState(isRed)) OnSettlement();
-    else Toll(square);
+    if (owner == EMonopolyItemState::Idle)
+      Purchase(square);
+    else if (owner == SideState(isRed))
+      OnSettlement();
+    else
+      Toll(square);
     return;
   }
   switch (type) {
     case EMonopolyItemType::Ajil:
       roleState = ERoleState::Jail;
-      MonopolyGameMg::Event("jailed", Side(isRed));
+      Event("jailed", Name(isRed));
       OnSettlement();
       break;
     case EMonopolyItemType::Luck:
       if (game->mLuckView) game->mLuckView->OnOpen([this] { ApplyLuck(MonopolyFlopMg::Instance().flopIndex); });
       break;
     case EMonopolyItemType::Random:
-      if (game->mRandomView)
-        game->mRandomView->OnOpen([this] { ApplyRandom(MonopolyFlopMg::Instance().flopIndex); });
+      if (game->mRandomView) game->mRandomView->OnOpen([this] { ApplyRandom(MonopolyFlopMg::Instance().flopIndex); });
       break;
-    default: OnSettlement(); break;
+    default:
+      OnSettlement();
+      break;
   }
 }
 
 void MonopolyRoleMg::Toll(MonopolyItemBase& square) {
   if (roleBuffState == ERoleBuffState::Free) {
-    MonopolyGameMg::Event("toll_free", Side(isRed));
+    Event("toll_free", Name(isRed));
     OnSettlement();
     return;
   }
@@ -152,7 +161,7 @@ void MonopolyRoleMg::Toll(MonopolyItemBase& square) {
   const int toll = MonopolyRules::Toll(square.itemType, doubled);
   PlayEffect(EBuffEffect::Pay);
   PlaySound(ESoundName::monopoly_sound_pay);
-  MonopolyGameMg::Event("toll", std::string(Side(isRed)) + ":" + std::to_string(toll));
+  Event("toll", std::string(Name(isRed)) + ":" + std::to_string(toll));
   game->PayItem(toll, isRed, true);
   ShowPrice(-toll);
   // A toll that bankrupts the payer ends the game here: nothing more of this turn runs.
@@ -188,7 +197,7 @@ void MonopolyRoleMg::Purchase(MonopolyItemBase& square) {
 void MonopolyRoleMg::Buy(MonopolyItemBase& square, int price) {
   PlayEffect(EBuffEffect::Pay);
   PlaySound(ESoundName::monopoly_sound_buy);
-  MonopolyGameMg::Event("buy", std::string(Side(isRed)) + ":" + std::to_string(game->SquareIndex(square)));
+  Event("buy", std::string(Name(isRed)) + ":" + std::to_string(game->SquareIndex(square)));
   game->BuyItem(square, price, isRed);
   ShowPrice(-price);
 }
@@ -207,10 +216,12 @@ void MonopolyRoleMg::TakeBuff(ERoleBuffState buff) {
 
 void MonopolyRoleMg::ApplyLuck(int index) {
   if (!game || !game->InPlay()) return;
-  MonopolyGameMg::Event("card", std::string(Side(isRed)) + ":" + CardTypeName(EFlopType::Luck, index));
+  Event("card", std::string(Name(isRed)) + ":" + CardTypeName(EFlopType::Luck, index));
   const auto& t = kTuning;
   switch (ELuckCardType(index)) {
-    case ELuckCardType::Luck1: CardCoins(t.LuckCoins, ESoundName::monopoly_sound_positiveEvent); break;
+    case ELuckCardType::Luck1:
+      CardCoins(t.LuckCoins, ESoundName::monopoly_sound_positiveEvent);
+      break;
     case ELuckCardType::Luck2:
       PlaySound(ESoundName::monopoly_sound_negativeEvent);
       OnGoToTraget(t.JailIndex);
@@ -219,7 +230,9 @@ void MonopolyRoleMg::ApplyLuck(int index) {
       PlaySound(ESoundName::monopoly_sound_negativeEvent);
       OnGoToTraget(t.StartIndex);
       break;
-    case ELuckCardType::Luck4: CardCoins(-t.LuckCoins, ESoundName::monopoly_sound_negativeEvent); break;
+    case ELuckCardType::Luck4:
+      CardCoins(-t.LuckCoins, ESoundName::monopoly_sound_negativeEvent);
+      break;
     case ELuckCardType::Luck5:
       TakeBuff(ERoleBuffState::Free);
       if (hgGo) hgGo->SetActive(true);
@@ -235,7 +248,7 @@ void MonopolyRoleMg::ApplyLuck(int index) {
 
 void MonopolyRoleMg::ApplyRandom(int index) {
   if (!game || !game->InPlay()) return;
-  MonopolyGameMg::Event("card", std::string(Side(isRed)) + ":" + CardTypeName(EFlopType::Random, index));
+  Event("card", std::string(Name(isRed)) + ":" + CardTypeName(EFlopType::Random, index));
   const auto& coins = kTuning.RandomCoins;
   const ESoundName positive = ESoundName::monopoly_sound_positiveEvent;
   switch (ERandomCardType(index)) {
@@ -247,9 +260,15 @@ void MonopolyRoleMg::ApplyRandom(int index) {
       PlaySound(positive);
       game->RefreshGame(true);
       break;
-    case ERandomCardType::Random3: CardCoins(coins[1], positive); break;
-    case ERandomCardType::Random4: CardCoins(coins[2], positive); break;
-    case ERandomCardType::Random5: CardCoins(coins[3], positive); break;
+    case ERandomCardType::Random3:
+      CardCoins(coins[1], positive);
+      break;
+    case ERandomCardType::Random4:
+      CardCoins(coins[2], positive);
+      break;
+    case ERandomCardType::Random5:
+      CardCoins(coins[3], positive);
+      break;
     case ERandomCardType::Random6:
       TakeBuff(ERoleBuffState::Double);
       PlayEffect(EBuffEffect::PositiveBuff);
@@ -289,7 +308,9 @@ void MonopolyRoleMg::PlayMoveAni() {
 void MonopolyRoleMg::PlayEffect(EBuffEffect effect) {
   const char* state = nullptr;
   switch (effect) {
-    case EBuffEffect::Pay: state = "monopoly_animation_pay"; break;
+    case EBuffEffect::Pay:
+      state = "monopoly_animation_pay";
+      break;
     case EBuffEffect::PositiveBuff:
       state = isRed ? "monopoly_animation_positiveBuff_red" : "monopoly_animation_positiveBuff_blue";
       break;
@@ -297,7 +318,8 @@ void MonopolyRoleMg::PlayEffect(EBuffEffect effect) {
       state = isRed ? "monopoly_animation_negativeBuff_red" : "monopoly_animation_negativeBuff_blue";
       break;
     case EBuffEffect::Buy:
-    case EBuffEffect::Auction: return;
+    case EBuffEffect::Auction:
+      return;
   }
   if (!animatorBuff) return;
   animatorBuff->node()->SetActive(true);

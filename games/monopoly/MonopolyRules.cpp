@@ -12,7 +12,9 @@ int FromTable(EMonopolyItemType type, const std::array<int, 4>& table, int other
 }
 }  // namespace
 
-int MonopolyRules::BuyPrice(EMonopolyItemType type) { return FromTable(type, kTuning.BuyPrices, kTuning.BuyPriceOther); }
+int MonopolyRules::BuyPrice(EMonopolyItemType type) {
+  return FromTable(type, kTuning.BuyPrices, kTuning.BuyPriceOther);
+}
 
 int MonopolyRules::SellPrice(EMonopolyItemType type) {
   return FromTable(type, kTuning.SellPrices, kTuning.SellPriceOther);
@@ -41,20 +43,18 @@ bool MonopolyRules::AiBuys(int diceNum, int coins, int maxCoin, float gain, eng:
 int MonopolyRules::TestIndex(int hook) { return hook >= 0 && hook < kDeckSize ? hook : -1; }
 
 const std::vector<std::string>& MonopolyRules::BuiltInTexts(EFlopType deck) {
-  static const std::vector<std::string> luck = {
-      "Get 20 coins immediately",
-      "Go to jail immediately",
-      "Go back to the starting point",
-      "Lose 20 coins immediately",
-      "No tolls required for the next turn to your opponent's territory.",
-      "Go to the airport immediately"};
-  static const std::vector<std::string> chance = {
-      "Immediately get 40 coins, randomly lose one property",
-      "roll the dice again immediately",
-      "immediately get 5 coins",
-      "immediately get 20 coins",
-      "immediately get 40 coins",
-      "next turn get double tolls"};
+  static const std::vector<std::string> luck = {"Get 20 coins immediately",
+                                                "Go to jail immediately",
+                                                "Go back to the starting point",
+                                                "Lose 20 coins immediately",
+                                                "No tolls required for the next turn to your opponent's territory.",
+                                                "Go to the airport immediately"};
+  static const std::vector<std::string> chance = {"Immediately get 40 coins, randomly lose one property",
+                                                  "roll the dice again immediately",
+                                                  "immediately get 5 coins",
+                                                  "immediately get 20 coins",
+                                                  "immediately get 40 coins",
+                                                  "next turn get double tolls"};
   return deck == EFlopType::Luck ? luck : chance;
 }
 

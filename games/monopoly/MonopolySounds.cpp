@@ -64,14 +64,22 @@ Notes Flop() {
 
 Notes Recipe(ESoundName s) {
   switch (s) {
-    case ESoundName::monopoly_sound_move: return Move();
-    case ESoundName::monopoly_sound_playDice1: return Rattle({0, 0.09f, 0.16f, 0.3f, 0.37f, 0.52f, 0.7f});
-    case ESoundName::monopoly_sound_playDice2: return Rattle({0, 0.12f, 0.2f, 0.26f, 0.42f, 0.61f, 0.68f});
-    case ESoundName::monopoly_sound_buy: return Buy();
-    case ESoundName::monopoly_sound_pay: return Pay();
-    case ESoundName::monopoly_sound_negativeEvent: return Negative();
-    case ESoundName::monopoly_sound_positiveEvent: return Positive();
-    case ESoundName::monopoly_sound_flop: return Flop();
+    case ESoundName::monopoly_sound_move:
+      return Move();
+    case ESoundName::monopoly_sound_playDice1:
+      return Rattle({0, 0.09f, 0.16f, 0.3f, 0.37f, 0.52f, 0.7f});
+    case ESoundName::monopoly_sound_playDice2:
+      return Rattle({0, 0.12f, 0.2f, 0.26f, 0.42f, 0.61f, 0.68f});
+    case ESoundName::monopoly_sound_buy:
+      return Buy();
+    case ESoundName::monopoly_sound_pay:
+      return Pay();
+    case ESoundName::monopoly_sound_negativeEvent:
+      return Negative();
+    case ESoundName::monopoly_sound_positiveEvent:
+      return Positive();
+    case ESoundName::monopoly_sound_flop:
+      return Flop();
   }
   return {};
 }

@@ -10,14 +10,15 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/monopoly/DiceMg.h"
 #include "games/monopoly/MonopolyAnimations.h"
-#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyEffectAniMg.h"
 #include "games/monopoly/MonopolyGameMg.h"
 #include "games/monopoly/MonopolyHgMg.h"
 #include "games/monopoly/MonopolyItemBase.h"
+#include "games/monopoly/MonopolyPictures.h"
 #include "games/monopoly/MonopolyPrice.h"
 #include "games/monopoly/MonopolyPromptTemplate.h"
 #include "games/monopoly/MonopolyRoleMg.h"
@@ -27,6 +28,7 @@
 #include "lang/LanguageMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/Sides.h"
 
 namespace Monopoly {
 namespace {
@@ -43,11 +45,11 @@ constexpr float kPanelHeight = 330;
 // The squares of the ring, clockwise from Start in the bottom-left corner: up the left side,
 // across the top to the jail, down the right side to the airport and back along the bottom.
 constexpr EMonopolyItemType kBoard[18] = {
-    EMonopolyItemType::Start,   EMonopolyItemType::House,   EMonopolyItemType::Villa,  EMonopolyItemType::Luck,
-    EMonopolyItemType::House,   EMonopolyItemType::Company, EMonopolyItemType::TrainPort, EMonopolyItemType::Villa,
-    EMonopolyItemType::Random,  EMonopolyItemType::Ajil,    EMonopolyItemType::House,  EMonopolyItemType::Company,
-    EMonopolyItemType::Luck,    EMonopolyItemType::Villa,   EMonopolyItemType::House,  EMonopolyItemType::AirPort,
-    EMonopolyItemType::Random,  EMonopolyItemType::Company};
+    EMonopolyItemType::Start,  EMonopolyItemType::House,   EMonopolyItemType::Villa,     EMonopolyItemType::Luck,
+    EMonopolyItemType::House,  EMonopolyItemType::Company, EMonopolyItemType::TrainPort, EMonopolyItemType::Villa,
+    EMonopolyItemType::Random, EMonopolyItemType::Ajil,    EMonopolyItemType::House,     EMonopolyItemType::Company,
+    EMonopolyItemType::Luck,   EMonopolyItemType::Villa,   EMonopolyItemType::House,     EMonopolyItemType::AirPort,
+    EMonopolyItemType::Random, EMonopolyItemType::Company};
 
 struct Cell {
   int column, row;
@@ -77,23 +79,18 @@ Vec2 SquarePoint(int index) {
           -half.y + t.SquareSize.y * 0.5f + float(c.row) * (t.SquareSize.y + t.SquareGap)};
 }
 
-eng::Image* Picture(eng::Node* parent, const std::string& name, const std::string& picture, Vec2 at, Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
-
 Color SquarePaper(EMonopolyItemType type) {
   switch (type) {
-    case EMonopolyItemType::Luck: return Color::Hex(0xE6F4EA);
-    case EMonopolyItemType::Random: return Color::Hex(0xFFF1DE);
-    case EMonopolyItemType::Start: return Color::Hex(0xE3F6EA);
-    case EMonopolyItemType::Ajil: return Color::Hex(0xE4E9EC);
-    default: return Palette::Paper;
+    case EMonopolyItemType::Luck:
+      return Color::Hex(0xE6F4EA);
+    case EMonopolyItemType::Random:
+      return Color::Hex(0xFFF1DE);
+    case EMonopolyItemType::Start:
+      return Color::Hex(0xE3F6EA);
+    case EMonopolyItemType::Ajil:
+      return Color::Hex(0xE4E9EC);
+    default:
+      return Palette::Paper;
   }
 }
 
@@ -132,7 +129,7 @@ MonopolyItemBase* BuildSquare(eng::Node* board, int index, bool facesAcross) {
   const float top = t.SquareSize.y * 0.5f;
   const std::string name = MonopolyGameMg::SquareName(type);
   if (type == EMonopolyItemType::Luck || type == EMonopolyItemType::Random) {
-    Picture(content, "Icon", Pictures::SquareIcon(type), {0, 0}, {150, 150});
+    eng::PictureNode("Icon", content, Pictures::SquareIcon(type)).Size({150, 150});
     return item;
   }
   auto* nameText = dp::GameChrome::Label(content, "NameText", name, {0, top - 36}, {t.SquareSize.x - 14, 56}, 34,
@@ -140,7 +137,9 @@ MonopolyItemBase* BuildSquare(eng::Node* board, int index, bool facesAcross) {
   nameText->SetBold(true);
   item->nameText = nameText;
   const bool banded = IsProperty(type) || type == EMonopolyItemType::Start;
-  Picture(content, "Icon", Pictures::SquareIcon(type), {0, banded ? 2.f : -24.f}, banded ? Vec2{112, 112} : Vec2{140, 140});
+  eng::PictureNode("Icon", content, Pictures::SquareIcon(type))
+      .Size(banded ? Vec2{112, 112} : Vec2{140, 140})
+      .At({0, banded ? 2.f : -24.f});
   if (!banded) {
     nameText->SetColor(Palette::Ink);
     return item;
@@ -149,9 +148,10 @@ MonopolyItemBase* BuildSquare(eng::Node* board, int index, bool facesAcross) {
   const bool start = type == EMonopolyItemType::Start;
   const bool rail = type == EMonopolyItemType::TrainPort;
   item->bgImg = Band(content, start ? Color::Hex(0x2EB268) : rail ? Color::Hex(0x455A64) : Color::Hex(0xCACACA));
-  const std::string price = start ? "+" + std::to_string(t.StartBonus) : "$" + std::to_string(MonopolyRules::BuyPrice(type));
-  auto* priceText = dp::GameChrome::Label(item->bgImg->node(), "PriceText", price, {0, 0}, {t.SquareSize.x - 30, 54}, 40,
-                                          Color::White());
+  const std::string price =
+      start ? "+" + std::to_string(t.StartBonus) : "$" + std::to_string(MonopolyRules::BuyPrice(type));
+  auto* priceText = dp::GameChrome::Label(item->bgImg->node(), "PriceText", price, {0, 0}, {t.SquareSize.x - 30, 54},
+                                          40, Color::White());
   priceText->SetBold(true);
   item->priceText = priceText;
   if (start) nameText->SetColor(Color::Hex(0x1E8A4F));
@@ -169,7 +169,7 @@ MonopolyRoleMg* BuildToken(eng::Node* tokens, bool red, bool facesAcross) {
   role->roleRt = n;
   role->audioSource = n->AddComponent<eng::AudioSource>();
 
-  eng::Image* body = Picture(n, "Body", Pictures::Token(red), {0, 0}, {kTokenSize, kTokenSize});
+  eng::Image* body = eng::PictureNode("Body", n, Pictures::Token(red)).Size({kTokenSize, kTokenSize});
   auto* bodyAnim = body->node()->AddComponent<eng::Animator>();
   MonopolyAnimations::AddTokenStates(*bodyAnim);
   role->animatorRole = bodyAnim;
@@ -177,14 +177,14 @@ MonopolyRoleMg* BuildToken(eng::Node* tokens, bool red, bool facesAcross) {
   eng::Node* face = eng::Node::Create("Face", n);
   face->SetSize({kTokenSize, kTokenSize});
   if (facesAcross) face->SetLocalRotation(180);
-  eng::Image* effect = Picture(face, "Effect", Pictures::kFxPay, {0, 0}, {170, 170});
+  eng::Image* effect = eng::PictureNode("Effect", face, Pictures::kFxPay).Size({170, 170});
   auto* effectAnim = effect->node()->AddComponent<eng::Animator>();
   MonopolyAnimations::AddEffectStates(*effectAnim);
   effect->node()->AddComponent<MonopolyEffectAniMg>();
   effect->node()->SetActive(false);
   role->animatorBuff = effectAnim;
 
-  eng::Image* marker = Picture(face, "HgGo", Pictures::kFreeMarker, {0, kTuning.MarkerLowY}, {64, 64});
+  eng::Image* marker = eng::PictureNode("HgGo", face, Pictures::kFreeMarker).Size({64, 64}).At({0, kTuning.MarkerLowY});
   marker->node()->AddComponent<MonopolyHgMg>()->hbRt = marker->node();
   role->hgGo = marker->node();
 
@@ -192,7 +192,7 @@ MonopolyRoleMg* BuildToken(eng::Node* tokens, bool red, bool facesAcross) {
   priceNode->SetSize({200, 80});
   auto* label = dp::GameChrome::Label(priceNode, "Text", "", {0, 40}, {200, 80}, 60, Color::White());
   label->SetBold(true);
-  label->SetOutline(6, red ? Palette::RedDeep : Palette::BlueDeep);
+  label->SetOutline(6, dp::Sides::Deep(red));
   auto* price = priceNode->AddComponent<MonopolyPrice>();
   price->text = label;
   priceNode->SetActive(false);
@@ -211,10 +211,10 @@ DiceMg* BuildDice(eng::Node* root, eng::Button*& tap) {
   auto* dice = n->AddComponent<DiceMg>();
   dice->audioSource = n->AddComponent<eng::AudioSource>();
   for (int v = 1; v <= 6; ++v) dice->sprList.push_back(Pictures::DiceFace(v));
-  eng::Image* face = Picture(n, "NumBg", Pictures::DiceFace(6), {0, 0}, {kDiceSize, kDiceSize});
+  eng::Image* face = eng::PictureNode("NumBg", n, Pictures::DiceFace(6)).Size({kDiceSize, kDiceSize});
   dice->numBgGo = face->node();
   dice->numImg = face;
-  eng::Image* rolling = Picture(n, "DiceAni", Pictures::kDiceRoll, {0, 0}, {kDiceSize, kDiceSize});
+  eng::Image* rolling = eng::PictureNode("DiceAni", n, Pictures::kDiceRoll).Size({kDiceSize, kDiceSize});
   auto* anim = rolling->node()->AddComponent<eng::Animator>();
   MonopolyAnimations::AddDiceStates(*anim);
   dice->animator = anim;
@@ -241,7 +241,7 @@ eng::Node* BuildPanel(eng::Node* root, bool red, bool facesAcross, bool computer
   n->SetAnchoredPosition({0, red ? -kTuning.PanelHiddenY : kTuning.PanelHiddenY});
   auto* img = n->AddComponent<eng::Image>();
   img->SetRoundRect(60);
-  img->SetColor(red ? Palette::Red : Palette::Blue);
+  img->SetColor(dp::Sides::Colour(red));
   img->SetOutline(8, Color(1, 1, 1, 0.9f));
   img->SetShadow({0, red ? 10.f : -10.f}, 24, Palette::Shadow);
   n->AddComponent<eng::Button>()->SetPressedScale(0.97f);
@@ -249,10 +249,10 @@ eng::Node* BuildPanel(eng::Node* root, bool red, bool facesAcross, bool computer
   face->Stretch();
   if (facesAcross) face->SetLocalRotation(180);
   const float y = red ? 20.f : -20.f;
-  Picture(face, "DiceIcon", Pictures::DiceFace(5), {-330, y}, {150, 150});
+  eng::PictureNode("DiceIcon", face, Pictures::DiceFace(5)).Size({150, 150}).At({-330, y});
   auto* label = dp::GameChrome::Label(face, "Text", PanelWords(computer), {90, y}, {720, 140}, 84, Color::White());
   label->SetBold(true);
-  label->SetOutline(6, red ? Palette::RedDeep : Palette::BlueDeep);
+  label->SetOutline(6, dp::Sides::Deep(red));
   return n;
 }
 
@@ -275,7 +275,7 @@ void Purses(eng::Node* root, bool twoPlayers, MonopolyGameMg& mg) {
     eng::Node* badge = score->node()->parent();
     score->node()->SetAnchoredPosition({30, 0});
     score->SetFontSize(96);
-    Picture(badge, "Coin", Pictures::kCoin, {-118, 0}, {84, 84});
+    eng::PictureNode("Coin", badge, Pictures::kCoin).Size({84, 84}).At({-118, 0});
   }
   mg.GardeText = scores.red;
   mg.GardeEnemyText = scores.blue;

@@ -11,9 +11,9 @@ namespace Monopoly {
 struct Tuning {
   // Economy
   int StartCoins = 100;
-  int StartBonus = 20;                          ///< for passing the Start square
-  std::array<int, 4> BuyPrices = {20, 30, 40, 40};   ///< Villa, Company, TrainPort, AirPort
-  int BuyPriceOther = 10;                       ///< House (and any other type)
+  int StartBonus = 20;                              ///< for passing the Start square
+  std::array<int, 4> BuyPrices = {20, 30, 40, 40};  ///< Villa, Company, TrainPort, AirPort
+  int BuyPriceOther = 10;                           ///< House (and any other type)
   std::array<int, 4> SellPrices = {10, 15, 20, 20};
   int SellPriceOther = 5;
   int SalesPerSide = 1;  ///< forced sales that may rescue a side in one game
@@ -40,7 +40,7 @@ struct Tuning {
 
   // Walking and effects
   float StepSeconds = 0.5f, StepPause = 0.5f;
-  float SquareTintSeconds = 2;   ///< a square takes its new owner's colour
+  float SquareTintSeconds = 2;  ///< a square takes its new owner's colour
   float PriceRiseY = 200, PriceSeconds = 2;
   float SettlementWait = 1;
   float CardsCloseAfter = 2.5f;  ///< after the tap that turns a card
@@ -48,7 +48,7 @@ struct Tuning {
   float MarkerLowY = 70, MarkerHighY = 100, MarkerSpeed = 20;
 
   // Cards
-  int LuckCoins = 20;          ///< Luck1 gains, Luck4 loses
+  int LuckCoins = 20;                                ///< Luck1 gains, Luck4 loses
   std::array<int, 4> RandomCoins = {40, 5, 20, 40};  ///< Random1, Random3, Random4, Random5
 
   // The computer (blue), by difficulty

@@ -23,7 +23,9 @@ inline constexpr bool IsProperty(EMonopolyItemType t) { return int32_t(t) <= int
 /// Who owns a square.
 enum class EMonopolyItemState : int32_t { Idle = 0, Red = 1, Blue = 2 };
 
-inline constexpr EMonopolyItemState SideState(bool red) { return red ? EMonopolyItemState::Red : EMonopolyItemState::Blue; }
+inline constexpr EMonopolyItemState SideState(bool red) {
+  return red ? EMonopolyItemState::Red : EMonopolyItemState::Blue;
+}
 
 /// The clips of the game; a clip is found by its name, which is the enumerator's name.
 enum class ESoundName : int32_t {
@@ -69,7 +71,7 @@ enum class ERandomCardType : int32_t { Random1 = 0, Random2, Random3, Random4, R
 
 inline constexpr std::array<const char*, kDeckSize> kLuckNames = {"Luck1", "Luck2", "Luck3", "Luck4", "Luck5", "Luck6"};
 inline constexpr std::array<const char*, kDeckSize> kRandomNames = {"Random1", "Random2", "Random3",
-                                                                   "Random4", "Random5", "Random6"};
+                                                                    "Random4", "Random5", "Random6"};
 
 /// The card type's name (its face picture's name), or "" for an index outside the deck.
 inline const char* CardTypeName(EFlopType deck, int index) {

@@ -41,7 +41,11 @@ TEST(MonopolyCards, EachCardDoesWhatItSays) {
   };
   const auto turnTo = [](Board& b, bool red) { return b.RunUntil([&] { return b.Game()->isRedGame == red; }, 4); };
   const std::vector<Case> cases = {
-      {EFlopType::Luck, 0, [&](Board& b) { ASSERT_TRUE(turnTo(b, false)); EXPECT_EQ(b.Score(true), "120"); }},
+      {EFlopType::Luck, 0,
+       [&](Board& b) {
+         ASSERT_TRUE(turnTo(b, false));
+         EXPECT_EQ(b.Score(true), "120");
+       }},
       {EFlopType::Luck, 1,
        [&](Board& b) {
          ASSERT_TRUE(turnTo(b, false));
@@ -55,7 +59,11 @@ TEST(MonopolyCards, EachCardDoesWhatItSays) {
          EXPECT_EQ(b.Score(true), "100");  // going back to Start pays no bonus
          EXPECT_TRUE(b.Events("pass_start").empty());
        }},
-      {EFlopType::Luck, 3, [&](Board& b) { ASSERT_TRUE(turnTo(b, false)); EXPECT_EQ(b.Score(true), "80"); }},
+      {EFlopType::Luck, 3,
+       [&](Board& b) {
+         ASSERT_TRUE(turnTo(b, false));
+         EXPECT_EQ(b.Score(true), "80");
+       }},
       {EFlopType::Luck, 4,
        [&](Board& b) {
          ASSERT_TRUE(turnTo(b, false));
@@ -81,9 +89,21 @@ TEST(MonopolyCards, EachCardDoesWhatItSays) {
          ASSERT_TRUE(b.WaitRoll());
          EXPECT_TRUE(b.Game()->isRedGame);
        }},
-      {EFlopType::Random, 2, [&](Board& b) { ASSERT_TRUE(turnTo(b, false)); EXPECT_EQ(b.Score(true), "105"); }},
-      {EFlopType::Random, 3, [&](Board& b) { ASSERT_TRUE(turnTo(b, false)); EXPECT_EQ(b.Score(true), "120"); }},
-      {EFlopType::Random, 4, [&](Board& b) { ASSERT_TRUE(turnTo(b, false)); EXPECT_EQ(b.Score(true), "140"); }},
+      {EFlopType::Random, 2,
+       [&](Board& b) {
+         ASSERT_TRUE(turnTo(b, false));
+         EXPECT_EQ(b.Score(true), "105");
+       }},
+      {EFlopType::Random, 3,
+       [&](Board& b) {
+         ASSERT_TRUE(turnTo(b, false));
+         EXPECT_EQ(b.Score(true), "120");
+       }},
+      {EFlopType::Random, 4,
+       [&](Board& b) {
+         ASSERT_TRUE(turnTo(b, false));
+         EXPECT_EQ(b.Score(true), "140");
+       }},
       {EFlopType::Random, 5,
        [&](Board& b) {
          EXPECT_EQ(b.Role(true).animatorBuff->current(), "monopoly_animation_positiveBuff_red");

@@ -47,34 +47,21 @@ void ExpectRulesKept(const GameRun& run, const std::string& what) {
   EXPECT_FALSE(run.First("dialog_open", "GameEnd").is_null()) << what;
 }
 
-std::vector<std::string> Monkey(const std::vector<std::string>& opponent, const char* fps, const char* seed,
-                                const char* seconds) {
-  std::vector<std::string> a = {"--game", "MonopolyGame", "--fps", fps, "--seed", seed, "--monkey", seed,
-                                "--exit-on", "dialog_open:GameEnd", "--max-seconds", seconds};
-  a.insert(a.end(), opponent.begin(), opponent.end());
-  return a;
-}
-
 // Random players against the computer at each level and against each other, at 60, 30 and
 // 20 frames a second. The rules let a game go on for as long as nobody goes broke (the Start
 // bonus keeps the purses growing), so each run is bounded and checked for the rules it keeps.
 TEST(MonopolyGame, MonkeyGamesKeepTheRules) {
-  const std::vector<std::vector<std::string>> opponents = {
-      {"--vs", "ai", "--difficulty", "easy"}, {"--vs", "ai", "--difficulty", "normal"},
-      {"--vs", "ai", "--difficulty", "hard"}, {"--vs", "human"}};
-  std::vector<std::vector<std::string>> args;
-  std::vector<std::string> what;
-  const char* fpsList[] = {"60", "30", "20"};
-  for (size_t o = 0; o < opponents.size(); ++o)
-    for (size_t f = 0; f < 3; ++f) {
-      const std::string seed = std::to_string(3 + o * 3 + f);
-      args.push_back(Monkey(opponents[o], fpsList[f], seed.c_str(), "400"));
-      what.push_back(opponents[o].back() + " at " + fpsList[f] + " fps, seed " + seed);
-    }
-  const auto runs = testing_support::RunGamesSideBySide(args);
+  std::vector<testing_support::MonkeyGame> plays;
+  int seed = 3;
+  for (int fps : {60, 30, 20})
+    for (const auto& play : testing_support::EveryOpponent({seed++}, fps)) plays.push_back(play);
+  const auto runs = testing_support::RunMonkeyGames("MonopolyGame", plays, {"--max-seconds", "300"});
   for (size_t k = 0; k < runs.size(); ++k) {
-    ExpectRulesKept(runs[k], what[k]);
-    EXPECT_FALSE(Values(runs[k], "dice").empty()) << what[k];
+    const auto& p = plays[k];
+    const std::string what = p.vs + " " + p.difficulty + " at " + std::to_string(p.fps) + " fps, seed " +
+                             std::to_string(p.seed);
+    ExpectRulesKept(runs[k], what);
+    EXPECT_FALSE(Values(runs[k], "dice").empty()) << what;
   }
 }
 
@@ -96,8 +83,8 @@ TEST(MonopolyGame, TheSoundSwitchDoesNotChangeTheDice) {
   ScratchDir dir;
   const auto on = dir.Write("on.json", R"({"Game_AdsEnabled": 0})");
   const auto off = dir.Write("off.json", R"({"Game_SoundKey": 1, "Game_AdsEnabled": 0})");
-  const std::vector<std::string> args = {"--game", "MonopolyGame", "--vs", "ai", "--seed", "4",
-                                         "--monkey", "4", "--fps", "30", "--max-seconds", "200"};
+  const std::vector<std::string> args = {
+      "--game", "MonopolyGame", "--vs", "ai", "--seed", "4", "--monkey", "4", "--fps", "30", "--max-seconds", "200"};
   auto withSound = args, without = args;
   withSound.insert(withSound.end(), {"--prefs", on});
   without.insert(without.end(), {"--prefs", off});

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/input/Input.h"
 #include "games/monopoly/MonopolyBuyView.h"
 #include "games/monopoly/MonopolyCardMg.h"
 #include "games/monopoly/MonopolyEvtView.h"
@@ -25,7 +24,7 @@ TEST(MonopolyLifecycle, LeavingMidTurnStopsTheTurnAndClearsTheDraw) {
   b.Roll(1);
   ASSERT_TRUE(b.RunUntil([&] { return b.Game()->mLuckView->IsOpen(); }, 8));
   ASSERT_TRUE(MonopolyFlopMg::Instance().isFlop);
-  b.TapPath("ExitGo");
+  b.TapNode("ExitGo");
   b.Run(0.2f);
   EXPECT_EQ(MonopolyGameMg::Instance(), nullptr);
   EXPECT_FALSE(MonopolyFlopMg::Instance().isFlop);
@@ -43,7 +42,7 @@ TEST(MonopolyLifecycle, LeavingWhileTheDieRollsOrTheTokenWalks) {
     ASSERT_TRUE(b.Started());
     b.Roll(6);
     b.Run(after);
-    b.TapPath("ExitGo");
+    b.TapNode("ExitGo");
     b.Run(0.2f);
     EXPECT_EQ(MonopolyGameMg::Instance(), nullptr);
     const size_t events = b.All("game_event").size();
@@ -103,12 +102,7 @@ TEST(MonopolyLifecycle, HookValuesOutsideTheDeckDrawAtRandom) {
 TEST(MonopolyLifecycle, TwoPeoplePlayAtOneKeyboard) {
   Board b(true);
   ASSERT_TRUE(b.Started());
-  auto press = [&](const char* key) {
-    b.engine.input().QueueKey(key, true);
-    b.Frame();
-    b.engine.input().QueueKey(key, false);
-    b.Frame();
-  };
+  auto press = [&](const char* key) { b.Key(key); };
   b.Game()->testDiceIndex = 0;
   press("return");  // blue's key on red's turn
   b.Run(0.2f);

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
-#include "games/monopoly/DiceMg.h"
 #include "engine/ui/Text.h"
+#include "games/monopoly/DiceMg.h"
 #include "games/monopoly/MonopolyBuyView.h"
 #include "games/monopoly/MonopolyEvtView.h"
 #include "games/monopoly/MonopolyLuckView.h"
@@ -109,7 +109,8 @@ TEST(MonopolyTurn, TollsFollowTheOwnersAndThePayersBuffs) {
     b.Role(true).roleBuffState = c.payer;
     b.Place(true, c.square - 1);
     ASSERT_TRUE(b.RollAndSettle(1));
-    const std::string what = std::to_string(c.square) + " " + std::to_string(int(c.owner)) + std::to_string(int(c.payer));
+    const std::string what =
+        std::to_string(c.square) + " " + std::to_string(int(c.owner)) + std::to_string(int(c.payer));
     EXPECT_EQ(b.Coins(true), c.red) << what;
     EXPECT_EQ(b.Coins(false), c.blue) << what;
     EXPECT_EQ(b.All("sound", "clip", "Sound/MonopolyGame/monopoly_sound_pay").empty(), c.payer == ERoleBuffState::Free)
@@ -175,7 +176,12 @@ TEST(MonopolyTurn, TooFewCoinsForTheSquareShowNoPrompt) {
   b.Place(true, 4);  // the Company costs 30
   bool prompted = false;
   b.Roll(1);
-  ASSERT_TRUE(b.RunUntil([&] { prompted |= b.Game()->mBuyView->IsOpen(); return !b.Game()->isRedGame; }, 10));
+  ASSERT_TRUE(b.RunUntil(
+      [&] {
+        prompted |= b.Game()->mBuyView->IsOpen();
+        return !b.Game()->isRedGame;
+      },
+      10));
   EXPECT_FALSE(prompted);
   EXPECT_EQ(b.Coins(true), 15);
 }

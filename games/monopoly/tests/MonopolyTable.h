@@ -19,7 +19,9 @@ class Board : public ::testing_support::InProcessGame {
   explicit Board(bool vsHuman, int difficulty = 1, float frame = kFrame)
       : InProcessGame("MonopolyGame", vsHuman, difficulty, frame) {}
 
-  bool Started() { return RunUntil([this] { return HostPlaying() && Game() && Game()->isStartDice; }, 10); }
+  bool Started() {
+    return RunUntil([this] { return HostPlaying() && Game() && Game()->isStartDice; }, 10);
+  }
   MonopolyGameMg* Game() const { return MonopolyGameMg::Instance(); }
   MonopolyRoleMg& Role(bool red) const { return *Game()->Role(red); }
   MonopolyItemBase& Square(int i) const { return *Game()->Square(i); }
@@ -27,10 +29,8 @@ class Board : public ::testing_support::InProcessGame {
 
   /// The middle of a node as a finger would find it on screen.
   static eng::Vec2 Centre(eng::Node* n) { return n->TransformPoint(n->rectMin() + n->size() * 0.5f); }
+  using InProcessGame::TapNode;
   void TapNode(eng::Node* n) { Tap(Centre(n)); }
-  void TapPath(const std::string& name) {
-    if (eng::Node* n = engine.scene().root()->FindDeep(name)) TapNode(n);
-  }
 
   /// Puts a side's token on a square, as if it had walked there.
   void Place(bool red, int index) {

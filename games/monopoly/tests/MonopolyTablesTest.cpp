@@ -15,7 +15,7 @@ TEST(MonopolyRules, PricesSalesAndTollsByType) {
     T type;
     int buy, sell, toll, doubled;
   };
-  const Case cases[] = {{T::House, 10, 5, 5, 10},     {T::Villa, 20, 10, 10, 20},    {T::Company, 30, 15, 15, 30},
+  const Case cases[] = {{T::House, 10, 5, 5, 10},       {T::Villa, 20, 10, 10, 20},   {T::Company, 30, 15, 15, 30},
                         {T::TrainPort, 40, 20, 20, 40}, {T::AirPort, 40, 20, 20, 40}, {T::Start, 10, 5, 5, 10}};
   for (const Case& c : cases) {
     EXPECT_EQ(MonopolyRules::BuyPrice(c.type), c.buy) << int(c.type);
@@ -35,7 +35,7 @@ TEST(MonopolyRules, APathWrapsRoundTheRingAndPassesStartOnlyWhenItGoesOn) {
   };
   EXPECT_EQ(passes(MonopolyRules::Path(15, 3)), 0);  // stops on Start
   EXPECT_EQ(passes(MonopolyRules::Path(16, 4)), 1);
-  EXPECT_EQ(passes(MonopolyRules::Path(0, 6)), 0);    // leaving Start is not passing it
+  EXPECT_EQ(passes(MonopolyRules::Path(0, 6)), 0);  // leaving Start is not passing it
 }
 
 TEST(MonopolyRules, TestHooksOutsideTheDeckAreIgnored) {
@@ -69,8 +69,8 @@ TEST(MonopolyRules, TheComputersPurchaseFollowsItsTable) {
     int coins;
     float low, high;
   };
-  const Level levels[] = {{10, 0.3f, 11, 0.25f, 0.35f}, {30, 0.2f, 31, 0.16f, 0.24f}, {30, 0.2f, 30, 0, 0},
-                          {60, 0, 1000, 0, 0}};
+  const Level levels[] = {
+      {10, 0.3f, 11, 0.25f, 0.35f}, {30, 0.2f, 31, 0.16f, 0.24f}, {30, 0.2f, 30, 0, 0}, {60, 0, 1000, 0, 0}};
   for (const Level& l : levels) {
     int bought = 0;
     for (int i = 0; i < 2000; ++i) bought += MonopolyRules::AiBuys(5 + i % 20, l.coins, l.maxCoin, l.gain, random);
