@@ -16,6 +16,7 @@
 #include "games/monopoly/MonopolyFlopAniMg.h"
 #include "games/monopoly/MonopolyGameMg.h"
 #include "games/monopoly/MonopolyLuckView.h"
+#include "games/monopoly/MonopolyTuning.h"
 #include "games/monopoly/MonopolyPictures.h"
 #include "lang/LanguageMg.h"
 #include "util/GameChrome.h"
@@ -27,8 +28,6 @@ namespace Palette = dp::Palette;
 using eng::Color;
 using eng::Vec2;
 
-constexpr Vec2 kCardSize{260, 360};
-constexpr float kCardStepX = 296, kCardStepY = 396;
 
 std::string Text(std::string Language::IMonopolyGame::*field, const char* builtIn) {
   const auto& data = Language::LanguageMg::Instance().LanguageData;
@@ -108,15 +107,15 @@ MonopolyBuyView* BuildBuyView(eng::Node* root, MonopolyGameMg& mg) {
 
 MonopolyCardMg* BuildCard(eng::Node* panel, MonopolyLuckView& view, EFlopType deck, int i, MonopolyGameMg& mg) {
   eng::Node* n = eng::Node::Create("Card_" + std::to_string(i), panel);
-  n->SetSize(kCardSize);
-  n->SetAnchoredPosition({kCardStepX * float(i % 3 - 1), i < 3 ? kCardStepY / 2 - 40 : -kCardStepY / 2 - 40});
+  n->SetSize(kTuning.CardSize);
+  n->SetAnchoredPosition({kTuning.CardStep.x * float(i % 3 - 1), i < 3 ? kTuning.CardStep.y / 2 - 40 : -kTuning.CardStep.y / 2 - 40});
   auto* hit = n->AddComponent<eng::Image>();  // the tap area stays whole while the picture turns
   hit->SetColor(Color::Clear());
   auto* card = n->AddComponent<MonopolyCardMg>();
   card->view = &view;
 
   eng::Node* select = eng::Node::Create("Select", n);
-  select->SetSize(kCardSize + Vec2{26, 26});
+  select->SetSize(kTuning.CardSize + Vec2{26, 26});
   auto* ring = select->AddComponent<eng::Image>();
   ring->SetRoundRect(40);
   ring->SetColor(Palette::Gold.WithAlpha(0.55f));
@@ -125,16 +124,16 @@ MonopolyCardMg* BuildCard(eng::Node* panel, MonopolyLuckView& view, EFlopType de
   card->selectGo = select;
 
   const std::string back = deck == EFlopType::Luck ? Pictures::kLuckBack : Pictures::kRandomBack;
-  eng::Image* normal = eng::PictureNode("NormalImg", n, back).Size(kCardSize);
+  eng::Image* normal = eng::PictureNode("NormalImg", n, back).Size(kTuning.CardSize);
   eng::Node* aniNode = eng::Node::Create("Ani", n);
-  aniNode->SetSize(kCardSize);
+  aniNode->SetSize(kTuning.CardSize);
   auto* anim = aniNode->AddComponent<eng::Animator>();
   MonopolyAnimations::AddFlipStates(*anim);
-  eng::Image* luck = eng::PictureNode("LuckImg", aniNode, Pictures::kLuckBack).Size(kCardSize);
-  eng::Image* random = eng::PictureNode("RandomImg", aniNode, Pictures::kRandomBack).Size(kCardSize);
+  eng::Image* luck = eng::PictureNode("LuckImg", aniNode, Pictures::kLuckBack).Size(kTuning.CardSize);
+  eng::Image* random = eng::PictureNode("RandomImg", aniNode, Pictures::kRandomBack).Size(kTuning.CardSize);
   (deck == EFlopType::Luck ? random : luck)->node()->SetActive(false);
-  auto* tips = dp::GameChrome::Label(aniNode, "TipsText", "", {0, -kCardSize.y * 0.25f + 6},
-                                     {kCardSize.x - 34, kCardSize.y * 0.5f - 30}, 30, Palette::Ink);
+  auto* tips = dp::GameChrome::Label(aniNode, "TipsText", "", {0, -kTuning.CardSize.y * 0.25f + 6},
+                                     {kTuning.CardSize.x - 34, kTuning.CardSize.y * 0.5f - 30}, 30, Palette::Ink);
   tips->SetWrap(true);
   tips->SetBold(true);
 

@@ -37,10 +37,6 @@ using eng::Color;
 using eng::Vec2;
 
 constexpr float kSquareRadius = 22;
-constexpr float kTokenSize = 96;
-constexpr float kDiceSize = 190;
-constexpr float kScoreDistance = 400;
-constexpr float kPanelHeight = 330;
 
 // The squares of the ring, clockwise from Start in the bottom-left corner: up the left side,
 // across the top to the jail, down the right side to the airport and back along the bottom.
@@ -163,19 +159,19 @@ MonopolyItemBase* BuildSquare(eng::Node* board, int index, bool facesAcross) {
 // and the floating amount. The last three face blue's player in a two-person game.
 MonopolyRoleMg* BuildToken(eng::Node* tokens, bool red, bool facesAcross) {
   eng::Node* n = eng::Node::Create(red ? "RoleRed" : "RoleBlue", tokens);
-  n->SetSize({kTokenSize, kTokenSize});
+  n->SetSize({kTuning.TokenSize, kTuning.TokenSize});
   auto* role = n->AddComponent<MonopolyRoleMg>();
   role->isRed = red;
   role->roleRt = n;
   role->audioSource = n->AddComponent<eng::AudioSource>();
 
-  eng::Image* body = eng::PictureNode("Body", n, Pictures::Token(red)).Size({kTokenSize, kTokenSize});
+  eng::Image* body = eng::PictureNode("Body", n, Pictures::Token(red)).Size({kTuning.TokenSize, kTuning.TokenSize});
   auto* bodyAnim = body->node()->AddComponent<eng::Animator>();
   MonopolyAnimations::AddTokenStates(*bodyAnim);
   role->animatorRole = bodyAnim;
 
   eng::Node* face = eng::Node::Create("Face", n);
-  face->SetSize({kTokenSize, kTokenSize});
+  face->SetSize({kTuning.TokenSize, kTuning.TokenSize});
   if (facesAcross) face->SetLocalRotation(180);
   eng::Image* effect = eng::PictureNode("Effect", face, Pictures::kFxPay).Size({170, 170});
   auto* effectAnim = effect->node()->AddComponent<eng::Animator>();
@@ -204,17 +200,17 @@ MonopolyRoleMg* BuildToken(eng::Node* tokens, bool red, bool facesAcross) {
 
 DiceMg* BuildDice(eng::Node* root, eng::Button*& tap) {
   eng::Node* n = eng::Node::Create("Dice", root);
-  n->SetSize({kDiceSize, kDiceSize});
+  n->SetSize({kTuning.DiceSize, kTuning.DiceSize});
   auto* hit = n->AddComponent<eng::Image>();
   hit->SetColor(Color::Clear());
   tap = n->AddComponent<eng::Button>();
   auto* dice = n->AddComponent<DiceMg>();
   dice->audioSource = n->AddComponent<eng::AudioSource>();
   for (int v = 1; v <= 6; ++v) dice->sprList.push_back(Pictures::DiceFace(v));
-  eng::Image* face = eng::PictureNode("NumBg", n, Pictures::DiceFace(6)).Size({kDiceSize, kDiceSize});
+  eng::Image* face = eng::PictureNode("NumBg", n, Pictures::DiceFace(6)).Size({kTuning.DiceSize, kTuning.DiceSize});
   dice->numBgGo = face->node();
   dice->numImg = face;
-  eng::Image* rolling = eng::PictureNode("DiceAni", n, Pictures::kDiceRoll).Size({kDiceSize, kDiceSize});
+  eng::Image* rolling = eng::PictureNode("DiceAni", n, Pictures::kDiceRoll).Size({kTuning.DiceSize, kTuning.DiceSize});
   auto* anim = rolling->node()->AddComponent<eng::Animator>();
   MonopolyAnimations::AddDiceStates(*anim);
   dice->animator = anim;
@@ -237,7 +233,7 @@ eng::Node* BuildPanel(eng::Node* root, bool red, bool facesAcross, bool computer
   const float edge = red ? 0.f : 1.f;
   n->SetAnchors({0.5f, edge}, {0.5f, edge});
   n->SetPivot({0.5f, edge});
-  n->SetSize({1125, kPanelHeight});
+  n->SetSize({1125, kTuning.PanelHeight});
   n->SetAnchoredPosition({0, red ? -kTuning.PanelHiddenY : kTuning.PanelHiddenY});
   auto* img = n->AddComponent<eng::Image>();
   img->SetRoundRect(60);
@@ -270,7 +266,7 @@ void BuildMiddle(eng::Node* board) {
 }
 
 void Purses(eng::Node* root, bool twoPlayers, MonopolyGameMg& mg) {
-  auto scores = dp::GameChrome::ScoreBadges(root, kScoreDistance, twoPlayers);
+  auto scores = dp::GameChrome::ScoreBadges(root, kTuning.ScoreDistance, twoPlayers);
   for (eng::Text* score : {scores.red, scores.blue}) {
     eng::Node* badge = score->node()->parent();
     score->node()->SetAnchoredPosition({30, 0});

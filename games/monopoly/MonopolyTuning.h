@@ -25,6 +25,12 @@ struct Tuning {
   eng::Vec2 SquareSize{210, 236};
   float SquareGap = 8;
   float TokenSideOffset = 50;  ///< red's token stands left of a square's point, blue's right
+  float TokenSize = 96;
+  float DiceSize = 190;
+  float ScoreDistance = 400;  ///< the purses, above and below the die
+  float PanelHeight = 330;    ///< the roll panels fit between the board and the screen's edges
+  eng::Vec2 CardSize{260, 360};
+  eng::Vec2 CardStep{296, 396};  ///< between the cards of a view, in three columns and two rows
 
   // Turn hand-over
   float PanelHiddenY = 370;  ///< the panels rest this far off their edge

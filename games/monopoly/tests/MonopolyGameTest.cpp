@@ -65,6 +65,18 @@ TEST(MonopolyGame, MonkeyGamesKeepTheRules) {
   }
 }
 
+// Monkey games that do reach a bankruptcy (found among the seeds above): each ends once, on the
+// broke side, against the computer and between two people.
+TEST(MonopolyGame, MonkeyGamesThatGoBrokeEndOnce) {
+  const std::vector<testing_support::MonkeyGame> plays = {{"human", "normal", 7, 20}, {"ai", "normal", 7, 20}};
+  const auto runs = testing_support::RunMonkeyGames("MonopolyGame", plays, {"--max-seconds", "1500"});
+  for (size_t k = 0; k < runs.size(); ++k) {
+    const std::string what = plays[k].vs + " seed 7";
+    ASSERT_EQ(runs[k].All("game_end").size(), 1u) << what;
+    ExpectRulesKept(runs[k], what);
+  }
+}
+
 // Two people who never touch the board, and a player who never rolls against the computer,
 // wait for ever: no roll, no score, no end.
 TEST(MonopolyGame, IdlePlayersWaitForEver) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ui/Button.h"
 #include "games/monopoly/MonopolyBuyView.h"
 #include "games/monopoly/MonopolyCardMg.h"
 #include "games/monopoly/MonopolyEvtView.h"
@@ -95,6 +96,20 @@ TEST(MonopolyLifecycle, HookValuesOutsideTheDeckDrawAtRandom) {
   const int drawn = MonopolyFlopMg::Instance().GetIndex(9);
   EXPECT_GE(drawn, 0);
   EXPECT_LE(drawn, 5);
+}
+
+// At 20 frames a second, fingers that go down and up inside one frame still roll and buy.
+TEST(MonopolyLifecycle, QuickTapsAtTwentyFramesASecond) {
+  Board b(true, 1, 1.f / 20);
+  ASSERT_TRUE(b.Started());
+  b.Game()->testDiceIndex = 4;
+  b.QuickTap(Board::Centre(b.Game()->redBoxRt.get()));
+  ASSERT_TRUE(b.RunUntil([&] { return b.Game()->mBuyView->IsOpen(); }, 8));
+  EXPECT_EQ(b.Role(true).pointIndex, 5);
+  b.QuickTap(Board::Centre(b.Game()->mBuyView->buyGo->node()));
+  EXPECT_EQ(b.Square(5).ItemState(), S::Red);
+  EXPECT_EQ(b.Score(true), "70");
+  ASSERT_TRUE(b.RunUntil([&] { return !b.Game()->isRedGame && b.Game()->isStartDice; }, 4));
 }
 
 // Two people at one keyboard: each mover's action key rolls, buys and turns a card, the down
