@@ -1,12 +1,12 @@
 #include "games/monopoly/MonopolyPictures.h"
 
 #include <cmath>
-#include <initializer_list>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
 #include "util/Palette.h"
+#include "util/PictureBox.h"
 #include "util/Sides.h"
 
 namespace Monopoly::Pictures {
@@ -19,11 +19,12 @@ namespace Palette = dp::Palette;
 
 constexpr const char* kPrefix = "GameAssets/MonopolyGame/";
 
-// A picture is drawn in a unit square: P maps (u, v) in 0..1 to the box, S scales a length.
-struct Box {
-  Vec2 min, size;
+// A picture is drawn in a unit square: P maps (u, v) in 0..1 to the box, S scales a length and
+// C tints a colour.
+struct Box : dp::PictureBox {
   Color tint;
-  Vec2 P(float u, float v) const { return {min.x + size.x * u, min.y + size.y * v}; }
+  Box(Vec2 min, Vec2 size, Color t) : PictureBox{min, size}, tint(t) {}
+  Vec2 P(float u, float v) const { return (*this)(u, v); }
   float S(float k) const { return std::min(size.x, size.y) * k; }
   Color C(uint32_t hex, float a = 1) const { return Color::Hex(hex, a) * tint; }
   Color C(Color c) const { return c * tint; }
@@ -35,34 +36,18 @@ Box Square(Vec2 min, Vec2 size, Color tint) {
   return {min + (size - Vec2{side, side}) * 0.5f, {side, side}, tint};
 }
 
-std::vector<Vec2> Points(const Box& b, std::initializer_list<Vec2> uv) {
-  std::vector<Vec2> out;
-  for (Vec2 p : uv) out.push_back(b.P(p.x, p.y));
-  return out;
-}
-
-std::vector<Vec2> StarPoints(const Box& b, Vec2 c, float outer, float inner, int points) {
-  std::vector<Vec2> out;
-  for (int k = 0; k < points * 2; ++k) {
-    const float a = kPi / 2 + kPi * float(k) / float(points);
-    const float r = k % 2 == 0 ? outer : inner;
-    out.push_back(b.P(c.x + r * std::cos(a), c.y + r * std::sin(a)));
-  }
-  return out;
-}
-
 void Coin(DrawList& d, const Box& b, Vec2 c, float r) {
   d.Circle(b.P(c.x, c.y - r * 0.12f), b.S(r), b.C(0xC98A0B));
   d.Circle(b.P(c.x, c.y), b.S(r), b.C(Palette::Gold));
   d.Ring(b.P(c.x, c.y), b.S(r * 0.72f), b.S(r * 0.1f), b.C(0xE0A106));
-  d.Polygon(StarPoints(b, c, r * 0.42f, r * 0.18f, 5), b.C(0xFFF3C4));
+  d.Polygon(b.Star(c, r * 0.42f, r * 0.18f, 5), b.C(0xFFF3C4));
 }
 
 // --- square icons
 
 void House(DrawList& d, const Box& b) {
   d.Rect(b.P(0.22f, 0.12f), {b.S(0.56f), b.S(0.44f)}, b.C(0xFFE0B2));
-  d.Polygon(Points(b, {{0.12f, 0.54f}, {0.5f, 0.88f}, {0.88f, 0.54f}}), b.C(0x8D6E63));
+  d.Polygon(b.Points({{0.12f, 0.54f}, {0.5f, 0.88f}, {0.88f, 0.54f}}), b.C(0x8D6E63));
   d.Rect(b.P(0.64f, 0.66f), {b.S(0.08f), b.S(0.18f)}, b.C(0x6D4C41));
   d.RoundRect(b.P(0.42f, 0.12f), {b.S(0.16f), b.S(0.26f)}, b.S(0.03f), b.C(0x6D4C41));
   d.Rect(b.P(0.27f, 0.3f), {b.S(0.11f), b.S(0.11f)}, b.C(0x90CAF9));
@@ -71,7 +56,7 @@ void House(DrawList& d, const Box& b) {
 
 void Villa(DrawList& d, const Box& b) {
   d.Rect(b.P(0.1f, 0.12f), {b.S(0.8f), b.S(0.5f)}, b.C(0xFFFFFF));
-  d.Polygon(Points(b, {{0.04f, 0.6f}, {0.5f, 0.9f}, {0.96f, 0.6f}}), b.C(0x7E57C2));
+  d.Polygon(b.Points({{0.04f, 0.6f}, {0.5f, 0.9f}, {0.96f, 0.6f}}), b.C(0x7E57C2));
   for (int k = 0; k < 4; ++k) d.Rect(b.P(0.16f + 0.2f * float(k), 0.12f), {b.S(0.06f), b.S(0.44f)}, b.C(0xD1C4E9));
   d.RoundRect(b.P(0.43f, 0.12f), {b.S(0.14f), b.S(0.24f)}, b.S(0.05f), b.C(0x5E35B1));
   d.Rect(b.P(0.24f, 0.4f), {b.S(0.1f), b.S(0.1f)}, b.C(0x90CAF9));
@@ -102,10 +87,10 @@ void Train(DrawList& d, const Box& b) {
 
 void Plane(DrawList& d, const Box& b) {
   const Color body = b.C(0x29B6F6), wing = b.C(0x0288D1);
-  d.Polygon(Points(b, {{0.5f, 0.56f}, {0.06f, 0.38f}, {0.06f, 0.3f}, {0.5f, 0.4f}}), wing);
-  d.Polygon(Points(b, {{0.5f, 0.56f}, {0.94f, 0.38f}, {0.94f, 0.3f}, {0.5f, 0.4f}}), wing);
-  d.Polygon(Points(b, {{0.5f, 0.18f}, {0.32f, 0.06f}, {0.32f, 0.02f}, {0.5f, 0.08f}}), wing);
-  d.Polygon(Points(b, {{0.5f, 0.18f}, {0.68f, 0.06f}, {0.68f, 0.02f}, {0.5f, 0.08f}}), wing);
+  d.Polygon(b.Points({{0.5f, 0.56f}, {0.06f, 0.38f}, {0.06f, 0.3f}, {0.5f, 0.4f}}), wing);
+  d.Polygon(b.Points({{0.5f, 0.56f}, {0.94f, 0.38f}, {0.94f, 0.3f}, {0.5f, 0.4f}}), wing);
+  d.Polygon(b.Points({{0.5f, 0.18f}, {0.32f, 0.06f}, {0.32f, 0.02f}, {0.5f, 0.08f}}), wing);
+  d.Polygon(b.Points({{0.5f, 0.18f}, {0.68f, 0.06f}, {0.68f, 0.02f}, {0.5f, 0.08f}}), wing);
   d.Ellipse(b.P(0.5f, 0.5f), {b.S(0.08f), b.S(0.44f)}, body);
   d.Ellipse(b.P(0.5f, 0.8f), {b.S(0.04f), b.S(0.06f)}, b.C(0xE1F5FE));
 }
@@ -124,7 +109,7 @@ void Jail(DrawList& d, const Box& b) {
 
 void Clover(DrawList& d, const Box& b) {
   const Color leaf = b.C(0x43A047), light = b.C(0x66BB6A);
-  d.Polyline(Points(b, {{0.5f, 0.48f}, {0.56f, 0.24f}, {0.7f, 0.08f}}), b.S(0.05f), b.C(0x2E7D32));
+  d.Polyline(b.Points({{0.5f, 0.48f}, {0.56f, 0.24f}, {0.7f, 0.08f}}), b.S(0.05f), b.C(0x2E7D32));
   const Vec2 leaves[] = {{0.5f, 0.72f}, {0.74f, 0.5f}, {0.5f, 0.28f}, {0.26f, 0.5f}};
   for (Vec2 c : leaves) {
     const Vec2 dir = (c - Vec2{0.5f, 0.5f}) * 0.45f;
@@ -153,7 +138,7 @@ void Chance(DrawList& d, const Box& b) { QuestionMark(d, b, b.C(0xFF9800), b.C(0
 
 void StartArrow(DrawList& d, const Box& b) {
   const Color green = b.C(0x2EB268);
-  d.Polygon(Points(b, {{0.5f, 0.94f},
+  d.Polygon(b.Points({{0.5f, 0.94f},
                        {0.14f, 0.56f},
                        {0.36f, 0.56f},
                        {0.36f, 0.1f},
@@ -161,7 +146,7 @@ void StartArrow(DrawList& d, const Box& b) {
                        {0.64f, 0.56f},
                        {0.86f, 0.56f}}),
             green);
-  d.Polygon(Points(b, {{0.5f, 0.86f}, {0.26f, 0.62f}, {0.42f, 0.62f}, {0.42f, 0.16f}, {0.5f, 0.16f}}),
+  d.Polygon(b.Points({{0.5f, 0.86f}, {0.26f, 0.62f}, {0.42f, 0.62f}, {0.42f, 0.16f}, {0.5f, 0.16f}}),
             b.C(0xFFFFFF, 0.28f));
 }
 
@@ -172,7 +157,7 @@ void DrawToken(DrawList& d, Vec2 min, Vec2 size, Color tint, bool red) {
   const Color main = b.C(dp::Sides::Colour(red)), deep = b.C(dp::Sides::Deep(red));
   d.Ellipse(b.P(0.5f, 0.08f), {b.S(0.34f), b.S(0.08f)}, b.C(Palette::Shadow));
   d.Ellipse(b.P(0.5f, 0.14f), {b.S(0.32f), b.S(0.1f)}, deep);
-  d.Polygon(Points(b, {{0.2f, 0.15f}, {0.36f, 0.52f}, {0.64f, 0.52f}, {0.8f, 0.15f}}), main);
+  d.Polygon(b.Points({{0.2f, 0.15f}, {0.36f, 0.52f}, {0.64f, 0.52f}, {0.8f, 0.15f}}), main);
   d.Ellipse(b.P(0.5f, 0.54f), {b.S(0.2f), b.S(0.06f)}, deep);
   d.Circle(b.P(0.5f, 0.72f), b.S(0.2f), main);
   d.Ring(b.P(0.5f, 0.72f), b.S(0.2f), b.S(0.03f), b.C(0xFFFFFF, 0.9f));
@@ -208,10 +193,10 @@ void DrawDiceRoll(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Box b = Square(min, size, tint);
   const Vec2 top{0.5f, 0.92f}, left{0.12f, 0.7f}, right{0.88f, 0.7f}, mid{0.5f, 0.48f}, bl{0.12f, 0.28f},
       br{0.88f, 0.28f}, bottom{0.5f, 0.06f};
-  d.Polygon(Points(b, {top, right, mid, left}), b.C(0xFFFFFF));
-  d.Polygon(Points(b, {left, mid, bottom, bl}), b.C(0xE8E3DA));
-  d.Polygon(Points(b, {mid, right, br, bottom}), b.C(0xD2CCC0));
-  d.Polyline(Points(b, {top, right, br, bottom, bl, left}), b.S(0.02f), b.C(0x9E9E9E), true);
+  d.Polygon(b.Points({top, right, mid, left}), b.C(0xFFFFFF));
+  d.Polygon(b.Points({left, mid, bottom, bl}), b.C(0xE8E3DA));
+  d.Polygon(b.Points({mid, right, br, bottom}), b.C(0xD2CCC0));
+  d.Polyline(b.Points({top, right, br, bottom, bl, left}), b.S(0.02f), b.C(0x9E9E9E), true);
   d.Circle(b.P(0.5f, 0.7f), b.S(0.06f), b.C(0xE53935));
   d.Circle(b.P(0.25f, 0.56f), b.S(0.045f), b.C(0x263238));
   d.Circle(b.P(0.37f, 0.22f), b.S(0.045f), b.C(0x263238));
@@ -261,11 +246,11 @@ void LostHouse(DrawList& d, const Box& b) {
 }
 
 void Shield(DrawList& d, const Box& b) {
-  d.Polygon(Points(b, {{0.5f, 0.94f}, {0.86f, 0.8f}, {0.8f, 0.38f}, {0.5f, 0.06f}, {0.2f, 0.38f}, {0.14f, 0.8f}}),
+  d.Polygon(b.Points({{0.5f, 0.94f}, {0.86f, 0.8f}, {0.8f, 0.38f}, {0.5f, 0.06f}, {0.2f, 0.38f}, {0.14f, 0.8f}}),
             b.C(0x2EB268));
-  d.Polygon(Points(b, {{0.5f, 0.84f}, {0.76f, 0.74f}, {0.71f, 0.42f}, {0.5f, 0.18f}, {0.29f, 0.42f}, {0.24f, 0.74f}}),
+  d.Polygon(b.Points({{0.5f, 0.84f}, {0.76f, 0.74f}, {0.71f, 0.42f}, {0.5f, 0.18f}, {0.29f, 0.42f}, {0.24f, 0.74f}}),
             b.C(0x6FD99A));
-  d.Polyline(Points(b, {{0.34f, 0.52f}, {0.46f, 0.38f}, {0.68f, 0.66f}}), b.S(0.08f), b.C(0xFFFFFF));
+  d.Polyline(b.Points({{0.34f, 0.52f}, {0.46f, 0.38f}, {0.68f, 0.66f}}), b.S(0.08f), b.C(0xFFFFFF));
 }
 
 void Arrow(DrawList& d, const Box& b, bool up, Color c) {
@@ -371,14 +356,14 @@ void DrawFxPay(DrawList& d, Vec2 min, Vec2 size, Color tint) {
     const float a = kPi / 2 + 2 * kPi * float(k) / 6;
     Coin(d, b, {0.5f + 0.32f * std::cos(a), 0.5f + 0.32f * std::sin(a)}, 0.11f);
   }
-  d.Polygon(StarPoints(b, {0.5f, 0.5f}, 0.18f, 0.08f, 4), b.C(0xFFFFFF, 0.9f));
+  d.Polygon(b.Star({0.5f, 0.5f}, 0.18f, 0.08f, 4), b.C(0xFFFFFF, 0.9f));
 }
 
 void DrawFxPositive(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Box b = Square(min, size, tint);
   Arrow(d, {b.P(0.3f, 0.18f), b.size * 0.4f, tint}, true, b.C(0x2EB268));
   const Vec2 sparks[] = {{0.2f, 0.72f}, {0.82f, 0.66f}, {0.7f, 0.22f}, {0.18f, 0.3f}};
-  for (Vec2 s : sparks) d.Polygon(StarPoints(b, s, 0.1f, 0.035f, 4), b.C(Palette::Gold));
+  for (Vec2 s : sparks) d.Polygon(b.Star(s, 0.1f, 0.035f, 4), b.C(Palette::Gold));
 }
 
 void DrawFxNegative(DrawList& d, Vec2 min, Vec2 size, Color tint) {
