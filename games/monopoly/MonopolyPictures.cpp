@@ -397,9 +397,10 @@ void DrawBackground(DrawList& d, Vec2 min, Vec2 size, Color tint) {
 // A corner of the board with a house, a die and a coin, on the two sides' colours.
 void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Box b{min, size, tint};
-  d.RoundRect(min, size, size.x * 0.16f, b.C(0xF5A49F));
-  d.Polygon({b.P(0.0f, 1.0f) + Vec2{size.x * 0.16f, 0}, b.P(1, 1), b.P(1, 0) + Vec2{0, size.y * 0.16f}}, b.C(0x9FCDF5));
-  d.RoundRect(b.P(0.52f, 0.52f), {b.S(0.48f), b.S(0.48f)}, b.S(0.16f), b.C(0x9FCDF5));
+  const float r = size.x * 0.16f;
+  d.RoundRect(min, size, r, b.C(0x9FCDF5));
+  d.RoundRect(min, {size.x, size.y * 0.5f}, r, b.C(0xF5A49F));
+  d.Rect(min + Vec2{0, size.y * 0.5f - r}, {size.x, r}, b.C(0xF5A49F));
   d.RoundRect(b.P(0.08f, 0.08f), {b.S(0.84f), b.S(0.84f)}, b.S(0.1f), b.C(0xFFFFFF, 0.85f));
   for (int k = 0; k < 3; ++k) {
     d.RoundRect(b.P(0.12f + 0.26f * float(k), 0.12f), {b.S(0.22f), b.S(0.16f)}, b.S(0.04f),
