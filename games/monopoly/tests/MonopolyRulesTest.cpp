@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/monopoly/DiceMg.h"
 #include "games/monopoly/MonopolyBuyView.h"
+#include "games/monopoly/MonopolyCardMg.h"
 #include "games/monopoly/MonopolyEvtView.h"
+#include "games/monopoly/MonopolyFlopMg.h"
 #include "games/monopoly/MonopolyLuckView.h"
 #include "games/monopoly/tests/MonopolyTable.h"
 
@@ -166,6 +169,58 @@ TEST(MonopolyTurn, ASideBelowZeroThatOwnsNothingLosesAtOnce) {
   EXPECT_FALSE(b.All("game_end")[0]["red_win"].get<bool>());
   b.Run(3);
   EXPECT_TRUE(b.Values("dice") == std::vector<std::string>{"red:1"}) << "the computer does not roll after the end";
+}
+
+// A card that bankrupts a side ends the game there: no settlement, no other turn.
+TEST(MonopolyTurn, ACardThatBankruptsEndsTheTurnThere) {
+  Board b(true);
+  ASSERT_TRUE(b.Started());
+  b.Game()->SetRedScore(10);
+  b.Game()->testSelectFlopIndex = 3;  // lose 20 coins
+  b.Place(true, 2);
+  b.Roll(1);
+  ASSERT_TRUE(b.RunUntil([&] { return b.Game()->mLuckView->IsOpen(); }, 8));
+  b.TapNode(b.Game()->mLuckView->_mList[0]->node());
+  ASSERT_TRUE(b.RunUntil([&] { return !b.All("game_end").empty(); }, 5));
+  EXPECT_EQ(b.Score(true), "-1");
+  EXPECT_FALSE(b.All("game_end")[0]["red_win"].get<bool>());
+  b.Run(2);
+  EXPECT_EQ(b.Values("turn"), (std::vector<std::string>{"red"}));
+}
+
+// The railway wears its own colours until it is first bought; an ordinary property starts grey.
+TEST(MonopolyTurn, TheRailwayKeepsItsOwnLookUntilBought) {
+  Board b(true);
+  ASSERT_TRUE(b.Started());
+  const eng::Color idle = MonopolyItemBase::LookOf(S::Idle).background;
+  EXPECT_EQ(b.Square(1).bgImg->color(), idle);
+  EXPECT_NE(b.Square(6).bgImg->color(), idle);
+  b.Square(6).SetItem(S::Blue, false);
+  EXPECT_EQ(b.Square(6).bgImg->color(), MonopolyItemBase::LookOf(S::Blue).background);
+  b.Square(6).SetItem(S::Idle, false);
+  EXPECT_EQ(b.Square(6).bgImg->color(), idle);
+}
+
+// Two people who roll and turn cards but never buy go on and on: nobody pays a toll, and the
+// Start bonus keeps them in coins.
+TEST(MonopolyTurn, TwoPeopleWhoNeverBuyPlayOnForEver) {
+  Board b(true, 1, 1.f / 20);
+  ASSERT_TRUE(b.Started());
+  for (int turn = 0; turn < 80; ++turn) {
+    ASSERT_TRUE(b.RunUntil(
+        [&] {
+          if (b.Game()->mBuyView->IsOpen()) b.TapNode(b.Game()->mBuyView->cancelGo->node());
+          for (MonopolyLuckView* view : {b.Game()->mLuckView.get(), b.Game()->mRandomView.get()})
+            if (view->IsOpen() && MonopolyFlopMg::Instance().isFlop) b.TapNode(view->_mList[2]->node());
+          return b.Game()->isStartDice;
+        },
+        20))
+        << turn;
+    b.TapNode(b.Game()->mDiceMg->node());
+  }
+  EXPECT_TRUE(b.All("game_end").empty());
+  EXPECT_TRUE(b.Events("toll").empty());
+  EXPECT_GT(b.Coins(true) + b.Coins(false), 200);
 }
 
 // With too few coins for the price no prompt opens and the turn simply ends.
