@@ -52,11 +52,12 @@ void MonopolyFlopAniMg::OnFlop(int index) {
 }
 
 void MonopolyFlopAniMg::OnChange() {
-  const std::string face = std::string(Pictures::kCardFacePrefix) + CardTypeName(flopType, flopIndex);
+  const int type = game ? game->CardType(flopType, flopIndex) : flopIndex;
+  const std::string face = std::string(Pictures::kCardFacePrefix) + CardTypeName(flopType, type);
   if (luckImg) luckImg->SetPicture(face);
   if (randomImg) randomImg->SetPicture(face);
   const auto& memo = flopType == EFlopType::Luck ? luckMemoList : randomMemoList;
-  if (tipsText && flopIndex >= 0 && flopIndex < int(memo.size())) tipsText->SetText(memo[size_t(flopIndex)]);
+  if (tipsText && type >= 0 && type < int(memo.size())) tipsText->SetText(memo[size_t(type)]);
 }
 
 void MonopolyFlopAniMg::OnAniEnd() {

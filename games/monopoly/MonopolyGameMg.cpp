@@ -237,6 +237,12 @@ std::string MonopolyGameMg::SquareName(EMonopolyItemType type) {
   return "";
 }
 
+int MonopolyGameMg::CardType(EFlopType deck, int index) const {
+  const size_t n = deck == EFlopType::Luck ? luckList.size() : randomList.size();
+  if (index < 0 || size_t(index) >= n) return -1;
+  return deck == EFlopType::Luck ? int(luckList[size_t(index)]) : int(randomList[size_t(index)]);
+}
+
 void MonopolyGameMg::CloseCardViewsLater() { StartRoutine(CloseCardViews()); }
 
 eng::Routine MonopolyGameMg::CloseCardViews() {

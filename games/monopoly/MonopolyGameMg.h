@@ -85,6 +85,8 @@ class MonopolyGameMg : public dp::GamePrefabBaseMg {
   MonopolyRoleMg* Role(bool red) const;
   /// The name printed on squares of a type, in the current language.
   static std::string SquareName(EMonopolyItemType type);
+  /// The card type drawn at a deck position (the decks list their types in order); -1 outside.
+  int CardType(EFlopType deck, int index) const;
   /// Closes both card views a moment after a card was turned.
   void CloseCardViewsLater();
 

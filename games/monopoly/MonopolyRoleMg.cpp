@@ -138,10 +138,14 @@ void MonopolyRoleMg::OnSquareEvt(MonopolyItemBase& square) {
       OnSettlement();
       break;
     case EMonopolyItemType::Luck:
-      if (game->mLuckView) game->mLuckView->OnOpen([this] { ApplyLuck(MonopolyFlopMg::Instance().flopIndex); });
+      if (game->mLuckView)
+        game->mLuckView->OnOpen(
+            [this] { ApplyLuck(game->CardType(EFlopType::Luck, MonopolyFlopMg::Instance().flopIndex)); });
       break;
     case EMonopolyItemType::Random:
-      if (game->mRandomView) game->mRandomView->OnOpen([this] { ApplyRandom(MonopolyFlopMg::Instance().flopIndex); });
+      if (game->mRandomView)
+        game->mRandomView->OnOpen(
+            [this] { ApplyRandom(game->CardType(EFlopType::Random, MonopolyFlopMg::Instance().flopIndex)); });
       break;
     default:
       OnSettlement();
@@ -216,6 +220,10 @@ void MonopolyRoleMg::TakeBuff(ERoleBuffState buff) {
 
 void MonopolyRoleMg::ApplyLuck(int index) {
   if (!game || !game->InPlay()) return;
+  if (index < 0 || index >= kDeckSize) {  // no such card: the turn still ends
+    OnSettlement();
+    return;
+  }
   Event("card", std::string(Name(isRed)) + ":" + CardTypeName(EFlopType::Luck, index));
   const auto& t = kTuning;
   switch (ELuckCardType(index)) {
@@ -248,6 +256,10 @@ void MonopolyRoleMg::ApplyLuck(int index) {
 
 void MonopolyRoleMg::ApplyRandom(int index) {
   if (!game || !game->InPlay()) return;
+  if (index < 0 || index >= kDeckSize) {  // no such card: the turn still ends
+    OnSettlement();
+    return;
+  }
   Event("card", std::string(Name(isRed)) + ":" + CardTypeName(EFlopType::Random, index));
   const auto& coins = kTuning.RandomCoins;
   const ESoundName positive = ESoundName::monopoly_sound_positiveEvent;
