@@ -139,12 +139,12 @@ void Chance(DrawList& d, const Box& b) { QuestionMark(d, b, b.C(0xFF9800), b.C(0
 void StartArrow(DrawList& d, const Box& b) {
   const Color green = b.C(0x2EB268);
   d.Polygon(b.Points({{0.5f, 0.94f},
-                       {0.14f, 0.56f},
-                       {0.36f, 0.56f},
-                       {0.36f, 0.1f},
-                       {0.64f, 0.1f},
-                       {0.64f, 0.56f},
-                       {0.86f, 0.56f}}),
+                      {0.14f, 0.56f},
+                      {0.36f, 0.56f},
+                      {0.36f, 0.1f},
+                      {0.64f, 0.1f},
+                      {0.64f, 0.56f},
+                      {0.86f, 0.56f}}),
             green);
   d.Polygon(b.Points({{0.5f, 0.86f}, {0.26f, 0.62f}, {0.42f, 0.62f}, {0.42f, 0.16f}, {0.5f, 0.16f}}),
             b.C(0xFFFFFF, 0.28f));
@@ -270,15 +270,15 @@ void CoinStack(DrawList& d, const Box& b, int coins) {
 }
 
 void DoubleTolls(DrawList& d, const Box& b) {
-  Coin(d, b, {0.36f, 0.5f}, 0.24f);
-  Coin(d, b, {0.58f, 0.44f}, 0.24f);
+  Coin(d, b, {0.3f, 0.4f}, 0.22f);
+  Coin(d, b, {0.5f, 0.34f}, 0.22f);
   eng::TextStyle style;
-  style.size = b.S(0.34f);
+  style.size = b.S(0.4f);
   style.bold = true;
   style.color = b.C(0xC62828);
   style.outline = b.S(0.03f);
   style.outlineColor = b.C(0xFFFFFF);
-  d.Text("x2", b.P(0.52f, 0.66f), {b.S(0.44f), b.S(0.32f)}, style);
+  d.Text("x2", b.P(0.4f, 0.46f), {b.S(0.6f), b.S(0.54f)}, style);
 }
 
 void LuckIcon(DrawList& d, const Box& b, int index) {
@@ -381,6 +381,8 @@ void DrawFxNegative(DrawList& d, Vec2 min, Vec2 size, Color tint) {
 
 void DrawFreeMarker(DrawList& d, Vec2 min, Vec2 size, Color tint) { Shield(d, Square(min, size, tint)); }
 
+void DrawDoubleMarker(DrawList& d, Vec2 min, Vec2 size, Color tint) { DoubleTolls(d, Square(min, size, tint)); }
+
 // A soft pattern in whites and greys: the background's tint gives it the mover's colour.
 void DrawBackground(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   d.Rect(min, size, tint);
@@ -462,6 +464,7 @@ void Register(eng::Resources& r) {
   r.RegisterPicture(kFxPositive, DrawFxPositive);
   r.RegisterPicture(kFxNegative, DrawFxNegative);
   r.RegisterPicture(kFreeMarker, DrawFreeMarker);
+  r.RegisterPicture(kDoubleMarker, DrawDoubleMarker);
   r.RegisterPicture(kBackground, DrawBackground);
   r.RegisterPicture(kSkin, DrawSkin);
 }

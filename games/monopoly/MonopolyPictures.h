@@ -22,6 +22,7 @@ inline constexpr const char* kFxPay = "GameAssets/MonopolyGame/FxPay";
 inline constexpr const char* kFxPositive = "GameAssets/MonopolyGame/FxPositive";
 inline constexpr const char* kFxNegative = "GameAssets/MonopolyGame/FxNegative";
 inline constexpr const char* kFreeMarker = "GameAssets/MonopolyGame/FreeMarker";
+inline constexpr const char* kDoubleMarker = "GameAssets/MonopolyGame/DoubleMarker";
 /// The face of a card type: "GameAssets/MonopolyGame/" + the type's name.
 inline constexpr const char* kCardFacePrefix = "GameAssets/MonopolyGame/";
 

@@ -43,7 +43,7 @@ void MonopolyRoleMg::Init() {
   }
   if (animatorRole) animatorRole->Play(isRed ? "monopoly_animation_Idle_red" : "monopoly_animation_Idle_blue");
   roleState = ERoleState::Idle;
-  if (hgGo) hgGo->SetActive(false);
+  ShowBuff();
 }
 
 MonopolyRoleMg* MonopolyRoleMg::Opponent() const { return game ? game->Role(!isRed) : nullptr; }
@@ -216,6 +216,12 @@ void MonopolyRoleMg::CardCoins(int value, ESoundName sound) {
 void MonopolyRoleMg::TakeBuff(ERoleBuffState buff) {
   roleBuffState = buff;
   getBuffNum = 0;
+  ShowBuff();
+}
+
+void MonopolyRoleMg::ShowBuff() {
+  if (hgGo) hgGo->SetActive(roleBuffState == ERoleBuffState::Free);
+  if (doubleGo) doubleGo->SetActive(roleBuffState == ERoleBuffState::Double);
 }
 
 void MonopolyRoleMg::ApplyLuck(int index) {
@@ -243,7 +249,6 @@ void MonopolyRoleMg::ApplyLuck(int index) {
       break;
     case ELuckCardType::Luck5:
       TakeBuff(ERoleBuffState::Free);
-      if (hgGo) hgGo->SetActive(true);
       PlaySound(ESoundName::monopoly_sound_positiveEvent);
       OnSettlement();
       break;
@@ -298,7 +303,7 @@ eng::Routine MonopolyRoleMg::Settle() {
   if (roleState != ERoleState::Jail) roleState = ERoleState::Idle;
   if (getBuffNum != 0) {
     roleBuffState = ERoleBuffState::Idle;
-    if (hgGo) hgGo->SetActive(false);
+    ShowBuff();
     ++getBuffNum;
   } else {
     getBuffNum = 1;

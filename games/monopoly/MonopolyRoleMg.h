@@ -36,7 +36,8 @@ class MonopolyRoleMg : public eng::Component {
   ERoleBuffState roleBuffState = ERoleBuffState::Idle;
   int diceNum = 0;
   eng::Ref<MonopolyPrice> mPrice;
-  eng::Ref<eng::Node> hgGo;  ///< shown while the Free buff holds
+  eng::Ref<eng::Node> hgGo;      ///< shown while the Free buff holds
+  eng::Ref<eng::Node> doubleGo;  ///< shown while the Double buff holds
   float aiGain;
   int aiMaxCoin;
   int getBuffNum = 0;
@@ -75,6 +76,8 @@ class MonopolyRoleMg : public eng::Component {
   /// has ended on it.
   void CardCoins(int value, ESoundName sound);
   void TakeBuff(ERoleBuffState buff);
+  /// The marker of the buff the side holds, if any.
+  void ShowBuff();
   void ShowPrice(int price);
   MonopolyRoleMg* Opponent() const;
   eng::Routine Walk(std::vector<int> path, std::function<void()> callback);

@@ -183,6 +183,10 @@ MonopolyRoleMg* BuildToken(eng::Node* tokens, bool red, bool facesAcross) {
   eng::Image* marker = eng::PictureNode("HgGo", face, Pictures::kFreeMarker).Size({64, 64}).At({0, kTuning.MarkerLowY});
   marker->node()->AddComponent<MonopolyHgMg>()->hbRt = marker->node();
   role->hgGo = marker->node();
+  eng::Image* doubled =
+      eng::PictureNode("DoubleGo", face, Pictures::kDoubleMarker).Size({104, 104}).At({0, kTuning.MarkerLowY});
+  doubled->node()->AddComponent<MonopolyHgMg>()->hbRt = doubled->node();
+  role->doubleGo = doubled->node();
 
   eng::Node* priceNode = eng::Node::Create("Price", face);
   priceNode->SetSize({200, 80});

@@ -109,6 +109,7 @@ TEST(MonopolyCards, EachCardDoesWhatItSays) {
          EXPECT_EQ(b.Role(true).animatorBuff->current(), "monopoly_animation_positiveBuff_red");
          ASSERT_TRUE(turnTo(b, false));
          EXPECT_EQ(b.Role(true).roleBuffState, ERoleBuffState::Double);
+         EXPECT_TRUE(b.Role(true).doubleGo->activeInHierarchy());
        }},
   };
   for (const Case& c : cases) {
@@ -160,6 +161,7 @@ TEST(MonopolyCards, ABuffLastsUntilTheHoldersNextSettlement) {
   b.Place(true, 17);
   ASSERT_TRUE(b.RollAndSettle(1));  // red onto Start: its settlement ends the buff
   EXPECT_EQ(b.Role(true).roleBuffState, ERoleBuffState::Idle);
+  EXPECT_FALSE(b.Role(true).doubleGo->activeInHierarchy());
   ASSERT_TRUE(b.WaitRoll());
   b.Place(false, 9);
   ASSERT_TRUE(b.RollAndSettle(1));
