@@ -10,14 +10,13 @@
 #include "games/kangaroo/CoursePiece.h"
 #include "games/kangaroo/GameSound.h"
 #include "games/kangaroo/GroundPosition.h"
+#include "games/kangaroo/KangarooTemplate.h"
 #include "games/kangaroo/KangarooTuning.h"
 #include "util/GameEvent.h"
 #include "util/Sides.h"
 
 namespace KanGarooGame {
 namespace {
-constexpr const char* kGame = "KanGarooGame";
-
 bool NamedLike(std::string_view name, std::string_view prefix) {
   return name.size() > prefix.size() && name.substr(0, prefix.size()) == prefix;
 }
@@ -47,7 +46,7 @@ void KangarooJump::Jump() {
   dir = posStart - jumpPos;
   onJump = -1;
   jumpOneTime = 0;
-  dp::GameEvent(kGame, "leap", dp::Sides::Name(isRed));
+  dp::GameEvent(kGameName, "leap", dp::Sides::Name(isRed));
   onJumpAction();
 }
 
@@ -56,7 +55,7 @@ void KangarooJump::BreakJump() {
   if (onJump == 2) onEndAction();
   onJump = 4;
   canBreakJump = false;
-  dp::GameEvent(kGame, "drop", dp::Sides::Name(isRed));
+  dp::GameEvent(kGameName, "drop", dp::Sides::Name(isRed));
   OnBreakJump();
 }
 
@@ -159,7 +158,7 @@ void KangarooJump::OnTriggerEnter(eng::Collider& other) {
     if (DownTime > 1) GameSound::PlayDownSound();
     auto* piece = other.node()->GetComponentInParent<CoursePiece>();
     if (!piece) return;
-    if (DownTime > 1) dp::GameEvent(kGame, "land", dp::Sides::Name(isRed), {{"piece", piece->instanceId}});
+    if (DownTime > 1) dp::GameEvent(kGameName, "land", dp::Sides::Name(isRed), {{"piece", piece->instanceId}});
     onGround(piece->instanceId);
   } else if (NamedLike(name, "Space")) {
     if (!SetState) return;
@@ -171,7 +170,7 @@ void KangarooJump::OnTriggerEnter(eng::Collider& other) {
       partner->SetState = false;
       partner->ForEndPos = true;
     }
-    dp::GameEvent(kGame, "fall", dp::Sides::Name(isRed));
+    dp::GameEvent(kGameName, "fall", dp::Sides::Name(isRed));
     onDieAction();
     if (partner) partner->onDieAction();
   }

@@ -132,9 +132,10 @@ void Ground(DrawList& d, Vec2 min, Vec2 size, Color tint, bool red) {
 void Scenery(DrawList& d, Vec2 min, Vec2 size, Color tint, bool red, float groundFrom) {
   const Box b{min, size};
   const Gear g = GearOf(red);
-  d.Circle(b(0.8f, 0.74f), b.W(0.2f), dp::Palette::Gold.WithAlpha(0.12f) * tint);
-  d.Circle(b(0.8f, 0.74f), b.W(0.14f), dp::Palette::Gold.WithAlpha(0.25f) * tint);
-  d.Circle(b(0.8f, 0.74f), b.W(0.095f), Color::Lerp(dp::Palette::Gold, kWhite, 0.25f).WithAlpha(0.9f) * tint);
+  const Vec2 sun = b(0.6f, 0.62f);
+  d.Circle(sun, b.W(0.2f), dp::Palette::Gold.WithAlpha(0.1f) * tint);
+  d.Circle(sun, b.W(0.14f), dp::Palette::Gold.WithAlpha(0.2f) * tint);
+  d.Circle(sun, b.W(0.095f), Color::Lerp(dp::Palette::Gold, kWhite, 0.25f).WithAlpha(0.85f) * tint);
   const float horizon = groundFrom + b.H(0.1f);
   const Color far = Color::Lerp(g.deep, dp::Palette::Night, 0.2f).WithAlpha(0.55f);
   d.Polygon({{b(0, 0).x, horizon}, b(0, 0.36f), b(0.08f, 0.37f), b(0.12f, 0.33f), b(0.3f, 0.33f), b(0.34f, 0.38f),

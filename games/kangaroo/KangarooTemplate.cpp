@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/assets/Resources.h"
@@ -31,7 +32,6 @@
 
 namespace KanGarooGame {
 namespace {
-constexpr const char* kPrefab = "GamePrefabs/KanGarooGame";
 constexpr const char* kGroundRed = "Prefabs/KanGarooGame/GroundRed";
 constexpr const char* kGroundBlue = "Prefabs/KanGarooGame/GroundBlue";
 constexpr const char* kSpace = "Prefabs/KanGarooGame/Space";
@@ -224,15 +224,18 @@ eng::Text* Clock(eng::Node* root, const char* name, eng::Vec2 at, bool facesAcro
 
 eng::Node* Build(eng::Node* parent) {
   auto& res = eng::Engine::Get().resources();
-  eng::Node* root = eng::Node::Create("KanGarooGame", parent);
+  eng::Node* root = eng::Node::Create(kGameName, parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
   KangarooController* red = BuildSide(root, true);
   KangarooController* blue = BuildSide(root, false);
   // Each player reads its score on its right and the clock on its left, by the middle line.
-  auto scores = dp::GameChrome::ScoreBadgesAt(root, {kTuning.scoreBadgeX, -kTuning.scoreBadgeY}, true);
+  // Against the computer the one player reads both badges and one clock.
+  const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
+  auto scores = dp::GameChrome::ScoreBadgesAt(root, {kTuning.scoreBadgeX, -kTuning.scoreBadgeY}, twoPlayers);
   eng::Text* redClock = Clock(root, "TimeBox", {-kTuning.scoreBadgeX, -kTuning.scoreBadgeY}, false);
-  eng::Text* blueClock = Clock(root, "TimeBoxAcross", {kTuning.scoreBadgeX, kTuning.scoreBadgeY}, true);
+  eng::Text* blueClock =
+      twoPlayers ? Clock(root, "TimeBoxAcross", {kTuning.scoreBadgeX, kTuning.scoreBadgeY}, true) : nullptr;
 
   auto* sound = root->AddComponent<GameSound>();
   sound->audioSource = root->AddComponent<eng::AudioSource>();
@@ -261,7 +264,7 @@ void RegisterTemplate(eng::Resources& r) {
   r.RegisterTemplate(kGroundRed, BuildGroundRed);
   r.RegisterTemplate(kGroundBlue, BuildGroundBlue);
   r.RegisterTemplate(kSpace, BuildSpace);
-  r.RegisterTemplate(kPrefab, Build);
+  r.RegisterTemplate(kTemplate, Build);
 }
 
 }  // namespace KanGarooGame

@@ -25,7 +25,7 @@ struct IntRange {
 /// Every tuning value of the kangaroo race. Lengths are world units in a side's own frame,
 /// where the pair travels toward +x and up is away from that side's player (blue's frame is
 /// red's turned half a turn), unless they say canvas units.
-struct KangarooTuning {
+struct Tuning {
   int MaxTime = 60;                  ///< seconds on the clock
   int winLead = 4;                   ///< a lead of this many points ends the race
   float dieDelay = 0.5f;             ///< from the gap contact to the end of the race
@@ -65,7 +65,7 @@ struct KangarooTuning {
   float aiDelayMax = 1;              ///< the next leap comes 0 ... this many seconds after a scroll
 
   // Layout, canvas units in a side's frame (origin at the middle of its half of the screen).
-  float groundY = -330;              ///< the top of the ground
+  float groundY = -250;              ///< the top of the ground
   float restX = -250;                ///< the container's resting x: the pair's midpoint
   float startGap = 1.1f;             ///< world units between the two kangaroos at the start
   float groundDepth = 240;           ///< a ground piece's drawn depth below its top
@@ -75,14 +75,14 @@ struct KangarooTuning {
   /// A gap's trigger stops this far short of either edge, so feet on the very lip of the
   /// ground stand.
   float spaceInset = 16;
-  eng::Vec2 tapHintAt{420, -470};    ///< the tap hint in the side's bottom right corner
+  eng::Vec2 tapHintAt{430, -500};    ///< the tap hint in the side's bottom right corner
   float tapHintSize = 150;
   int tickSeconds = 5;               ///< the clock ticks and pulses over its last seconds
   float scoreBadgeX = 400;           ///< the score badges from the screen centre, red's side
-  float scoreBadgeY = 160;
+  float scoreBadgeY = 190;
 };
 
-inline constexpr KangarooTuning kTuning;
+inline constexpr Tuning kTuning;
 
 }  // namespace KanGarooGame
 

@@ -1,208 +1,281 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <vector>
+#include <string>
 
-#include "engine/Engine.h"
-#include "engine/random/Random.h"
-#include "engine/scene/Node.h"
-#include "games/kangaroo/GoundData.h"
+#include "core/GameBoxMg.h"
+#include "engine/anim/Animator.h"
+#include "games/kangaroo/GroundPosition.h"
 #include "games/kangaroo/JumpAi.h"
-#include "games/kangaroo/KangarooJump.h"
 #include "games/kangaroo/KangarooTuning.h"
+#include "games/kangaroo/tests/KangarooTable.h"
 
 namespace KanGarooGame {
 namespace {
+using testing_support::Table;
+constexpr const char* kDown = "Sound/KanGarooGame/down";
 
-// Each side reads the same continuation at its own pace, whichever side is ahead.
-TEST(KangarooCourse, BothSidesReadTheSameSequence) {
-  GoundData data;
-  data.ResetData(7);
-  std::vector<float> red, blue;
-  for (int i = 0; i < 30; ++i) red.push_back(data.GatMapData(true));
-  for (int i = 0; i < 12; ++i) blue.push_back(data.GatMapData(false));
-  for (int i = 0; i < 5; ++i) red.push_back(data.GatMapData(true));
-  for (int i = 0; i < 23; ++i) blue.push_back(data.GatMapData(false));
-  EXPECT_EQ(red, blue);
-  EXPECT_EQ(data.CreateData.size(), 35u) << "the list grows only when the leading side needs an entry";
-  EXPECT_EQ(data.redIndex, 35);
-  EXPECT_EQ(data.noRedIndex, 35);
-}
-
-// The course depends on the seed alone; a new race starts a new continuation.
-TEST(KangarooCourse, SameSeedSameCourse) {
-  GoundData a, b, c;
-  a.ResetData(11);
-  b.ResetData(11);
-  c.ResetData(12);
-  std::vector<float> sa, sb, sc;
-  for (int i = 0; i < 40; ++i) {
-    sa.push_back(a.GatMapData(true));
-    sb.push_back(b.GatMapData(false));
-    sc.push_back(c.GatMapData(true));
+// A tap goes to both kangaroos and only the rear one leaps. Taps during the wind-up and in the
+// first half of the arc change nothing; one in phase 2 plays the landing state and drops; one
+// in phase 3 drops without playing it again; taps during the drop change nothing.
+TEST(KangarooRules, TheTapLeapsTheRearOneAndDropsItPastTheMiddle) {
+  for (int dropPhase : {2, 3}) {
+    Table t(true);
+    ASSERT_TRUE(t.Started());
+    KangarooJump* rear = t.Rear(true);
+    KangarooJump* front = rear == t.K(true, 1) ? t.K(true, 2) : t.K(true, 1);
+    int ends = 0;
+    rear->onEndAction.Add([&ends] { ++ends; });
+    t.TapSide(true);
+    EXPECT_EQ(rear->onJump, -1);
+    EXPECT_EQ(front->onJump, 0);
+    t.TapSide(true);
+    EXPECT_EQ(rear->onJump, -1) << "a tap in the wind-up";
+    ASSERT_TRUE(t.RunUntil([&] { return rear->onJump >= 1; }, 1));
+    ASSERT_FALSE(rear->canBreakJump);
+    t.QuickTap(Table::kRedPoint);
+    EXPECT_NE(rear->onJump, 4) << "a tap before the middle of the arc";
+    ASSERT_TRUE(t.RunUntil([&] { return rear->canBreakJump && rear->onJump == dropPhase; }, 1)) << dropPhase;
+    const int endsBefore = ends;
+    t.TapSide(true);
+    EXPECT_EQ(rear->onJump, 4) << dropPhase;
+    EXPECT_EQ(ends, dropPhase == 2 ? endsBefore + 1 : endsBefore) << dropPhase;
+    t.TapSide(true);
+    t.TapSide(true);
+    EXPECT_EQ(t.Events("drop", "red"), 1u);
+    EXPECT_EQ(t.Events("leap", "red"), 1u) << "the partner does not leap while one is in the air";
+    ASSERT_TRUE(t.RunUntil([&] { return t.Standing(true); }, 2));
+    EXPECT_EQ(rear->node()->localPosition().y, front->node()->localPosition().y) << "it dropped to the ground";
+    EXPECT_GT(rear->node()->localPosition().x, front->node()->localPosition().x);
   }
-  EXPECT_EQ(sa, sb);
-  EXPECT_NE(sa, sc);
-  a.ResetData(11);
-  EXPECT_TRUE(a.CreateData.empty());
-  EXPECT_EQ(a.GatMapData(true), sa[0]);
 }
 
-// Ground at even entries, gaps at odd ones; from the 100th entry on, shorter ground and wider
-// gaps, every value an even number of hundredths within its range.
-TEST(KangarooCourse, EntriesAlternateWithinTheirRanges) {
-  GoundData data;
-  data.ResetData(3);
-  float groundMin = 1e9f, groundMax = 0, gapMin = 1e9f, gapMax = 0, lateGroundMax = 0, lateGapMax = 0;
-  for (int i = 0; i < 4000; ++i) {
-    const float v = data.GatMapData(true);
-    ASSERT_EQ(int(v) % 2, 0);
-    if (i % 2 == 0) {
-      ASSERT_GT(v, 0) << i;
-      if (i < 100) groundMin = std::min(groundMin, v), groundMax = std::max(groundMax, v);
-      else lateGroundMax = std::max(lateGroundMax, v);
-      if (i >= 100) ASSERT_GE(v, 100);
-    } else {
-      ASSERT_LT(v, 0) << i;
-      if (i < 100) gapMin = std::min(gapMin, -v), gapMax = std::max(gapMax, -v);
-      else lateGapMax = std::max(lateGapMax, -v);
-      ASSERT_GE(-v, 100);
-    }
-  }
-  EXPECT_GE(groundMin, 200);
-  EXPECT_LE(groundMax, 598);
-  EXPECT_GE(gapMin, 100);
-  EXPECT_LE(gapMax, 198);
-  EXPECT_EQ(lateGroundMax, 278) << "over 1950 draws the top of the range comes up";
-  EXPECT_EQ(lateGapMax, 218);
-}
-
-// Turning clockwise: a vector pointing back (-x) swings up through +y to +x.
-TEST(KangarooLeap, RoateDirTurnsClockwise) {
+// Every way to tap reaches its own side only: a finger or the mouse on the side's half, the
+// side's key, a finger down and up inside one frame. Against the computer blue's half and key
+// do nothing.
+TEST(KangarooRules, EachSideLeapsFromItsOwnHalfOrKey) {
   struct Case {
-    eng::Vec2 dir;
-    float angle;
-    eng::Vec2 want;
-  } cases[] = {{{-1, 0}, 90, {0, 1}}, {{-1, 0}, 180, {1, 0}}, {{0, 1}, 90, {1, 0}}, {{2, 0}, -90, {0, 2}}};
+    const char* input;
+    bool red;
+    bool vsHuman;
+    bool leaps;
+  } cases[] = {{"touch", true, true, true},   {"touch", false, true, true}, {"quick", true, false, true},
+               {"quick", false, true, true},  {"mouse", false, true, true}, {"key", true, false, true},
+               {"key", false, true, true},    {"touch", false, false, false}, {"key", false, false, false}};
   for (const Case& c : cases) {
-    const eng::Vec2 v = KangarooJump::RoateDir(c.dir, c.angle);
-    EXPECT_NEAR(v.x, c.want.x, 1e-5f) << c.angle;
-    EXPECT_NEAR(v.y, c.want.y, 1e-5f) << c.angle;
+    Table t(c.vsHuman);
+    ASSERT_TRUE(t.Started());
+    const std::string which = std::string(c.input) + (c.red ? " red" : " blue") + (c.vsHuman ? " vs human" : " vs ai");
+    // The computer's own first leap is under way: wait until blue stands again.
+    ASSERT_TRUE(t.RunUntil([&] { return t.Standing(false) && t.Standing(true); }, 4)) << which;
+    const size_t before = t.Events("leap", c.red ? "red" : "blue");
+    const size_t otherBefore = t.Events("leap", c.red ? "blue" : "red");
+    const eng::Vec2 p = c.red ? Table::kRedPoint : Table::kBluePoint;
+    const std::string input = c.input;
+    if (input == "touch") t.Tap(p);
+    else if (input == "quick") t.QuickTap(p);
+    else if (input == "mouse") {
+      t.engine.input().QueueMouseButton(true, p);
+      t.Frame();
+      t.engine.input().QueueMouseButton(false, p);
+      t.Frame();
+    } else t.Key(c.red ? "space" : "return");
+    EXPECT_EQ(t.Events("leap", c.red ? "red" : "blue"), before + (c.leaps ? 1 : 0)) << which;
+    // The other side stands still, unless it is the computer leaping by itself.
+    if (!c.red || c.vsHuman) EXPECT_EQ(t.Events("leap", c.red ? "blue" : "red"), otherBefore) << which;
   }
 }
 
-// A strip of pieces given in world units, nearest first, for the computer to walk.
-struct FakePiece : ISpaceMsg {
-  bool ground;
-  float centre, width;
-  bool gone = false;
-  FakePiece(bool g, float c, float w) : ground(g), centre(c), width(w) {}
-  bool IsDestory() const override { return gone; }
-  bool IsGround() const override { return ground; }
-  float WorldSpacePosX() const override { return centre; }
-  float WorldSpaceWidth() const override { return width; }
-};
+// Before play starts nothing leaps, whatever is tapped during the countdown, and nothing is
+// left over to leap once play starts.
+TEST(KangarooRules, NoLeapBeforePlay) {
+  Table t(true);
+  ASSERT_TRUE(t.RunUntil([&] { return t.Game() != nullptr; }, 3));
+  for (int i = 0; i < 6; ++i) {
+    t.TapSide(true);
+    t.QuickTap(Table::kBluePoint);
+    t.Key("space");
+  }
+  EXPECT_FALSE(t.HostPlaying());
+  ASSERT_TRUE(t.Started());
+  t.Run(1);
+  EXPECT_TRUE(t.All("game_event").empty());
+  EXPECT_EQ(t.K(true, 1)->onJump, 0);
+  EXPECT_EQ(t.K(true, 2)->onJump, 0);
+  EXPECT_EQ(t.Score(true), "0");
+}
 
-struct FakeStrip : INext<ISpaceMsg*> {
-  std::vector<std::unique_ptr<FakePiece>> pieces;
-  int cursor = -1;
-  /// Lays pieces edge to edge from x: positive widths are ground, negative ones gaps.
-  FakeStrip(float x, std::vector<float> widths) {
-    for (float w : widths) {
-      const float size = std::abs(w);
-      pieces.push_back(std::make_unique<FakePiece>(w > 0, x + size / 2, size));
-      x += size;
+// The opening course: the first full leap lands on the piece the pair started on and scores
+// nothing; the second lands on the next piece: one point. A drop back onto that piece scores
+// nothing again. Every landing is heard; the pair's first touch of the ground at the start is
+// not.
+TEST(KangarooRules, NewPiecesScoreOnce) {
+  Table t(true);
+  ASSERT_TRUE(t.Started());
+  EXPECT_EQ(t.All("sound", "clip", kDown).size(), 0u);
+  ASSERT_TRUE(t.LeapFull(true));
+  EXPECT_EQ(t.Score(true), "0");
+  EXPECT_EQ(t.All("score", "side", "red").size(), 1u) << "only the opening 0";
+  ASSERT_TRUE(t.LeapFull(true));
+  EXPECT_EQ(t.Score(true), "01");
+  // The third full leap would end in the gap: drop before it, back onto the same piece.
+  ASSERT_TRUE(t.LeapAndDrop(true, t.FrameX(true, t.Rear(true)->jumpTransform.get()) + 0.05f));
+  ASSERT_TRUE(t.RunUntil([&] { return t.Standing(true); }, 2));
+  EXPECT_EQ(t.Score(true), "01");
+  EXPECT_TRUE(t.HostPlaying());
+  EXPECT_EQ(t.All("sound", "clip", kDown).size(), 3u);
+  EXPECT_EQ(t.Score(false), "0");
+}
+
+// A side that keeps landing on new pieces while the other stands: a lead of three lets play go
+// on, the fourth point ends the race at once for the leader.
+TEST(KangarooRules, ALeadOfFourWins) {
+  Table t(true);
+  ASSERT_TRUE(t.Started());
+  int lead = 0;
+  for (int leap = 0; leap < 40 && t.HostPlaying(); ++leap) {
+    lead = t.Game()->GardeVal() - t.Game()->GardeEnemyVal();
+    if (lead == 3) EXPECT_TRUE(t.HostPlaying());
+    ASSERT_TRUE(t.RunUntil([&] { return t.Standing(true); }, 3));
+    // Red plans each leap as the computer does and taps a moment before the edge, as a player
+    // who knows the game would, since a tap takes effect in the next frame.
+    JumpAi brain(t.K(true, 1)->node(), t.K(true, 2)->node(), t.Side(true)->groundMgr.get(), kTuning.jumpDistance,
+                 true, 2, t.Side(true)->node());
+    brain.StartThink();
+    t.TapSide(true);
+    if (brain.NeedBreak) {
+      KangarooJump* k = t.Moving(true);
+      ASSERT_NE(k, nullptr);
+      auto due = [&] {
+        const float step = ToWorld(k->NextPosition().x - k->node()->localPosition().x);
+        return k->canBreakJump && t.FrameX(true, k->node()) + 2 * step >= brain.targetX;
+      };
+      ASSERT_TRUE(t.RunUntil(due, 3));
+      t.QuickTap(Table::kRedPoint);
     }
+    t.RunUntil([&] { return !t.HostPlaying() || t.Standing(true); }, 3);
   }
-  void Reset() override { cursor = -1; }
-  bool Next(ISpaceMsg*& target) override {
-    while (++cursor < int(pieces.size()))
-      if (!pieces[size_t(cursor)]->gone) {
-        target = pieces[size_t(cursor)].get();
-        return true;
-      }
-    target = nullptr;
-    return false;
-  }
-};
+  const auto ends = t.All("game_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(ends[0]["red_win"].get<bool>());
+  EXPECT_EQ(t.Score(true), "04");
+  EXPECT_EQ(ends[0]["t"], t.All("score", "side", "red").back()["t"]) << "the end comes with the fourth point";
+  EXPECT_TRUE(t.All("game_event", "name", "fall").empty());
+}
 
-class KangarooPlan : public testing::Test {
- protected:
-  eng::Engine engine{eng::Engine::Options{}};
-  eng::Node* side = eng::Node::Create("Side");
-  eng::Node* rear = eng::Node::Create("Rear", side);
-  eng::Node* front = eng::Node::Create("Front", side);
-  void Place(float rearX, float frontX) {
-    rear->SetLocalPosition({ToCanvas(rearX), 0});
-    front->SetLocalPosition({ToCanvas(frontX), 0});
-  }
-};
-
-// The plan reads the strip between the partner and where a full leap lands. Only a full leap
-// ending in a gap behind a piece of ground plans a drop, at that piece's forward edge.
-TEST_F(KangarooPlan, DropsOnlyBeforeAGapAFullLeapWouldEndIn) {
-  struct Case {
-    const char* what;
-    std::vector<float> strip;  // from x = -1, world units
-    bool drop;
-    float targetX;
-  } cases[] = {
-      {"lands on ground", {4, -0.6f, 3}, false, 0},
-      {"lands in the gap after the partner's piece", {2, -2.5f, 3}, true, 1},
-      {"lands in a gap two pieces on", {1.5f, -0.3f, 0.6f, -2, 3}, true, 1.4f},
-      {"the partner at the very edge before a wide gap", {1, -4, 3}, true, 0},
-      {"lands beyond the gap", {1.5f, -0.5f, 3}, false, 0},
-  };
-  for (const Case& c : cases) {
-    Place(-0.5f, 0);
-    FakeStrip strip(-1, c.strip);
-    JumpAi ai(rear, front, &strip, 1.8f, false, 1, side);
-    ai.StartThink();
-    EXPECT_EQ(ai.NeedBreak, c.drop) << c.what;
-    if (c.drop) EXPECT_NEAR(ai.targetX, c.targetX, 1e-4f) << c.what;
-    EXPECT_EQ(ai.jumper.get(), rear) << c.what;
-    EXPECT_NEAR(ai.line.x, 0, 1e-5f);
-    EXPECT_NEAR(ai.line.y, 1.8f, 1e-5f);
+// The side that falls loses, also at 0 : 0 where the scores alone would give red the tie; the
+// fallen side's score shows 0. Both kangaroos of the pair report the fall; the race ends once,
+// half a second after the fall.
+TEST(KangarooRules, TheSideThatFallsLoses) {
+  for (bool red : {true, false}) {
+    Table t(true);
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.LeapFull(red));
+    // The second leap dropped over the first gap.
+    const float gap = t.Gaps(red).front();
+    ASSERT_TRUE(t.LeapAndDrop(red, gap));
+    ASSERT_TRUE(t.RunUntil([&] { return !t.All("game_end").empty(); }, 3)) << red;
+    t.Run(1);
+    const auto ends = t.All("game_end");
+    ASSERT_EQ(ends.size(), 1u) << red;
+    EXPECT_EQ(ends[0]["red_win"].get<bool>(), !red) << red;
+    const double fell = t.All("game_event", "name", "fall").front()["t"];
+    EXPECT_NEAR(ends[0]["t"].get<double>() - fell, kTuning.dieDelay, 0.05) << red;
+    EXPECT_EQ(t.Score(red), "00") << red;
+    EXPECT_EQ(t.All("sound", "clip", "Sound/KanGarooGame/fall").size(), 1u) << red;
   }
 }
 
-// Nothing overlapping the stretch (a strip all behind), and a lone gap, plan nothing.
-TEST_F(KangarooPlan, NoPlanWithoutGroundBeforeTheGap) {
-  Place(-0.5f, 0);
-  FakeStrip behind(-9, {2, -1, 3});
-  JumpAi a(rear, front, &behind, 1.8f, false, 2, side);
-  a.StartThink();
-  EXPECT_FALSE(a.NeedBreak);
-  FakeStrip lone(-2, {-6});
-  JumpAi b(rear, front, &lone, 1.8f, false, 2, side);
-  b.StartThink();
-  EXPECT_FALSE(b.NeedBreak) << "a gap with no ground before it gives nowhere to drop";
+// The race ends once when its ends coincide: a fall, a lead of four and the clock in the same
+// moment give one end, the first one's.
+TEST(KangarooRules, TheRaceEndsOnce) {
+  Table t(true);
+  ASSERT_TRUE(t.Started());
+  KangarooBroGameMg* game = t.Game();
+  game->SetRedScore(4);
+  game->ScoreDisWin();
+  game->OnDie(true);
+  game->OnDie(false);
+  game->scoundTime = 1;
+  t.Run(2);
+  const auto ends = t.All("game_end");
+  ASSERT_EQ(ends.size(), 1u);
+  EXPECT_TRUE(ends[0]["red_win"].get<bool>());
+  EXPECT_EQ(t.Score(true), "04") << "no score changes after the end";
 }
 
-// The planned drop comes once, when the leaping kangaroo passes the edge, and the level's
-// miss draw decides it: over many leaps about 75 %, 85 % and 95 % drop.
-TEST_F(KangarooPlan, OneTryPerLeapAtTheLevelsRate) {
-  const float want[] = {0.75f, 0.85f, 0.95f};
-  for (int level = 0; level < 3; ++level) {
-    eng::Random random(100 + uint64_t(level));
-    int drops = 0;
-    const int leaps = 4000;
-    for (int i = 0; i < leaps; ++i) {
-      Place(-0.5f, 0);
-      FakeStrip strip(-1, {2, -2.5f, 3});
-      JumpAi ai(rear, front, &strip, 1.8f, false, level, side);
-      ai.StartThink();
-      ASSERT_TRUE(ai.NeedBreak);
-      rear->SetLocalPosition({ToCanvas(0.99f), 0});
-      ASSERT_FALSE(ai.Excute(random)) << "not before the edge";
-      rear->SetLocalPosition({ToCanvas(1.02f), 0});
-      const bool tapped = ai.Excute(random);
-      drops += tapped;
-      rear->SetLocalPosition({ToCanvas(1.2f), 0});
-      ASSERT_FALSE(ai.Excute(random)) << "one chance per leap";
-    }
-    EXPECT_NEAR(float(drops) / leaps, want[level], 0.02f) << "level " << level;
+// Scores tied when the clock runs out: a second later the clock shows 60 again and play goes on.
+TEST(KangarooRules, ATiedClockStartsAgain) {
+  Table t(true, 1, 1.f / 30);
+  ASSERT_TRUE(t.Started());
+  t.Game()->scoundTime = 3;
+  ASSERT_TRUE(t.RunUntil([&] { return t.Game()->scoundTime == 0; }, 4));
+  eng::Text* clock = t.Game()->timeText.get();
+  EXPECT_EQ(clock->text(), "0");
+  t.Run(0.5f);
+  EXPECT_EQ(clock->text(), "0");
+  t.Run(0.6f);
+  EXPECT_EQ(clock->text(), "60");
+  EXPECT_TRUE(t.HostPlaying());
+  EXPECT_TRUE(t.All("game_end").empty());
+  // With a point ahead when it next runs out, red wins on time.
+  ASSERT_TRUE(t.LeapFull(true));
+  ASSERT_TRUE(t.LeapFull(true));
+  t.Game()->scoundTime = 2;
+  ASSERT_TRUE(t.RunUntil([&] { return !t.All("game_end").empty(); }, 3));
+  EXPECT_TRUE(t.All("game_end")[0]["red_win"].get<bool>());
+}
+
+// The course comes from its own stream: the same seed gives the same course against every
+// computer and between two people, however differently the computer draws.
+TEST(KangarooRules, TheCourseDependsOnTheSeedAlone) {
+  std::vector<float> courses[3];
+  const bool human[3] = {false, false, true};
+  const int level[3] = {0, 2, 1};
+  for (int i = 0; i < 3; ++i) {
+    Table t(human[i], level[i], 1.f / 30);
+    ASSERT_TRUE(t.Started());
+    t.Run(12);
+    courses[i] = t.Game() ? t.Game()->goundData.CreateData : std::vector<float>{};
+    for (int k = 0; k < 6 && t.Game(); ++k) t.Game()->goundData.GatMapData(true);
+    if (t.Game()) courses[i] = t.Game()->goundData.CreateData;
   }
+  for (int i = 1; i < 3; ++i) {
+    const size_t n = std::min(courses[0].size(), courses[i].size());
+    ASSERT_GE(n, 6u);
+    EXPECT_TRUE(std::equal(courses[0].begin(), courses[0].begin() + long(n), courses[i].begin())) << i;
+  }
+}
+
+// The leap runs on the physics step: the same taps land the pair on the same spots at 60 and at
+// 20 frames a second.
+TEST(KangarooRules, LongFramesLandWhereShortOnesDo) {
+  float landed[2][2];
+  const float frames[2] = {1.f / 60, 1.f / 20};
+  for (int f = 0; f < 2; ++f) {
+    Table t(true, 1, frames[f]);
+    ASSERT_TRUE(t.Started());
+    ASSERT_TRUE(t.LeapFull(true));
+    ASSERT_TRUE(t.LeapFull(true));
+    landed[f][0] = t.FrameX(true, t.K(true, 1)->node());
+    landed[f][1] = t.FrameX(true, t.K(true, 2)->node());
+  }
+  EXPECT_NEAR(landed[0][0], landed[1][0], 0.01f);
+  EXPECT_NEAR(landed[0][1], landed[1][1], 0.01f);
+}
+
+// Leaving mid-race, while the computer waits to leap again: the race and everything it made
+// go, and its delayed leap never comes.
+TEST(KangarooRules, LeavingMidRaceLeavesNothing) {
+  Table t(false, 2);
+  ASSERT_TRUE(t.Started());
+  ASSERT_TRUE(t.RunUntil([&] { return t.Events("land", "blue") >= 1 && t.Standing(false); }, 4));
+  dp::GameBoxMg::Instance()->ExitGame();
+  const size_t events = t.All("game_event").size();
+  t.Run(3);
+  EXPECT_EQ(t.Game(), nullptr);
+  EXPECT_EQ(t.Find("KanGarooGame"), nullptr);
+  EXPECT_EQ(t.All("game_event").size(), events);
+  EXPECT_TRUE(t.All("game_end").empty());
 }
 
 }  // namespace
