@@ -9,6 +9,7 @@
 #include "games/flop/Register.h"
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
+#include "games/kangaroo/Register.h"
 #include "games/knife/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
@@ -37,6 +38,7 @@ void RegisterGames(eng::Resources& r) {
   BouncyBallGame::Register(r);
   PinballGame::Register(r);
   PingPongGame::Register(r);
+  KanGarooGame::Register(r);
 }
 
 }  // namespace dp

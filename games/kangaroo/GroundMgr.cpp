@@ -12,6 +12,11 @@
 #include "games/kangaroo/SpaceItem.h"
 
 namespace KanGarooGame {
+namespace {
+// Half the width of the view in world units: the canvas is letterboxed, so this is the same
+// whatever the window's shape.
+float ViewHalfWidth() { return ToWorld(eng::Engine::CanvasSize().x / 2); }
+}  // namespace
 
 void GroundMgr::InitializeMap(bool redIs, GoundData* data) {
   goundData = data;

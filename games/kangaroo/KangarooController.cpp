@@ -9,6 +9,7 @@
 #include "games/kangaroo/JumpAi.h"
 #include "games/kangaroo/KangarooJump.h"
 #include "games/kangaroo/KangarooTuning.h"
+#include "util/timer/GameTimer.h"
 
 namespace KanGarooGame {
 
@@ -98,12 +99,8 @@ void KangarooController::DelayJump(float delayTime) {
     Jump();
     return;
   }
-  StartRoutine(DelayedJump(delayTime));
-}
-
-eng::Routine KangarooController::DelayedJump(float delayTime) {
-  co_await eng::WaitSeconds{delayTime};
-  Jump();
+  // Bound to this side: a leap still pending when the race is removed never comes.
+  dp::GameTimer::Do().Once(int(delayTime * 1000), dp::TimerHandler::Of(this, "DelayJump", [this] { Jump(); }));
 }
 
 }  // namespace KanGarooGame

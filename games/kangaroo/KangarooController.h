@@ -58,7 +58,6 @@ class KangarooController : public eng::Component {
 
  private:
   eng::Routine Die();
-  eng::Routine DelayedJump(float delayTime);
   bool dying_ = false;
 };
 

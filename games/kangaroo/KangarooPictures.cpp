@@ -27,7 +27,6 @@ constexpr Color kBelly = Color::Rgb255(246, 218, 176);
 constexpr Color kInk = Color::Rgb255(44, 30, 28);
 constexpr Color kEarInner = Color::Rgb255(238, 160, 150);
 constexpr Color kWhite = Color(1, 1, 1, 1);
-constexpr float kHalfHeight = 1218;
 
 struct Gear {
   Color main, deep, light;
@@ -221,7 +220,7 @@ void Register(eng::Resources& r) {
         });
     r.RegisterPicture(red ? SceneryRed : SceneryBlue, [red](DrawList& d, Vec2 min, Vec2 size, Color tint) {
       // The box is the side's half; its course's top lies groundY above the half's middle.
-      Scenery(d, min, size, tint, red, min.y + size.y * (0.5f + kTuning.groundY / kHalfHeight));
+      Scenery(d, min, size, tint, red, min.y + size.y / 2 + kTuning.groundY);
     });
     r.RegisterPicture(red ? GroundRed : GroundBlue,
                       [red](DrawList& d, Vec2 min, Vec2 size, Color tint) { Ground(d, min, size, tint, red); });

@@ -11,7 +11,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -35,7 +34,6 @@ namespace {
 constexpr const char* kGroundRed = "Prefabs/KanGarooGame/GroundRed";
 constexpr const char* kGroundBlue = "Prefabs/KanGarooGame/GroundBlue";
 constexpr const char* kSpace = "Prefabs/KanGarooGame/Space";
-constexpr float kHalfHeight = 1218;
 
 eng::Image* Picture(eng::Node* parent, const std::string& name, const std::string& picture, eng::Vec2 at,
                     eng::Vec2 size) {
@@ -162,12 +160,13 @@ KangarooJump* BuildKangaroo(eng::Node* container, const char* name, bool red, bo
 // Blue's side is red's turned half a turn: its course runs the other way, upside down on the
 // screen, and reads the right way up for the player across the device.
 KangarooController* BuildSide(eng::Node* root, bool red) {
+  const float half = eng::Engine::CanvasSize().y / 2;
   eng::Node* side = eng::Node::Create(red ? "RedSide" : "BlueSide", root);
-  side->SetSize({eng::Scene::kCanvasWidth, kHalfHeight});
-  side->SetAnchoredPosition({0, red ? -kHalfHeight / 2 : kHalfHeight / 2});
+  side->SetSize({eng::Engine::CanvasSize().x, half});
+  side->SetAnchoredPosition({0, red ? -half / 2 : half / 2});
   if (!red) side->SetLocalRotation(180);
   Picture(side, "Scenery", red ? Pictures::SceneryRed : Pictures::SceneryBlue, {0, 0},
-          {eng::Scene::kCanvasWidth, kHalfHeight});
+          {eng::Engine::CanvasSize().x, half});
 
   eng::Node* container = eng::Node::Create("GroundPosition", side);
   container->SetLocalPosition({kTuning.restX, kTuning.groundY});
@@ -182,9 +181,9 @@ KangarooController* BuildSide(eng::Node* root, bool red) {
   ground->templateObj = red ? kGroundRed : kGroundBlue;
   ground->templateSpace = kSpace;
 
-  const float half = ToCanvas(kTuning.startGap) / 2;
-  KangarooJump* k1 = BuildKangaroo(container, "Kangaroo1", red, false, -half);
-  KangarooJump* k2 = BuildKangaroo(container, "Kangaroo2", red, true, half);
+  const float apart = ToCanvas(kTuning.startGap) / 2;
+  KangarooJump* k1 = BuildKangaroo(container, "Kangaroo1", red, false, -apart);
+  KangarooJump* k2 = BuildKangaroo(container, "Kangaroo2", red, true, apart);
   for (auto [k, partner] : {std::pair{k1, k2}, std::pair{k2, k1}}) {
     k->jumpTransform = partner->node();
     k->jumpKangarooJump = partner;

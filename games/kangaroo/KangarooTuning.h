@@ -85,11 +85,3 @@ struct Tuning {
 inline constexpr Tuning kTuning;
 
 }  // namespace KanGarooGame
-
-namespace KanGarooGame {
-
-/// Half the width of the view in world units: the canvas is letterboxed, so this is the same
-/// whatever the window's shape.
-inline constexpr float ViewHalfWidth() { return ToWorld(1125.f / 2); }
-
-}  // namespace KanGarooGame

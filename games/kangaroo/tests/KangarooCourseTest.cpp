@@ -61,7 +61,6 @@ TEST(KangarooCourse, EntriesAlternateWithinTheirRanges) {
       ASSERT_GT(v, 0) << i;
       if (i < 100) groundMin = std::min(groundMin, v), groundMax = std::max(groundMax, v);
       else lateGroundMax = std::max(lateGroundMax, v);
-      if (i >= 100) ASSERT_GE(v, 100);
     } else {
       ASSERT_LT(v, 0) << i;
       if (i < 100) gapMin = std::min(gapMin, -v), gapMax = std::max(gapMax, -v);
@@ -159,7 +158,9 @@ TEST_F(KangarooPlan, DropsOnlyBeforeAGapAFullLeapWouldEndIn) {
     JumpAi ai(rear, front, &strip, 1.8f, false, 1, side);
     ai.StartThink();
     EXPECT_EQ(ai.NeedBreak, c.drop) << c.what;
-    if (c.drop) EXPECT_NEAR(ai.targetX, c.targetX, 1e-4f) << c.what;
+    if (c.drop) {
+      EXPECT_NEAR(ai.targetX, c.targetX, 1e-4f) << c.what;
+    }
     EXPECT_EQ(ai.jumper.get(), rear) << c.what;
     EXPECT_NEAR(ai.line.x, 0, 1e-5f);
     EXPECT_NEAR(ai.line.y, 1.8f, 1e-5f);

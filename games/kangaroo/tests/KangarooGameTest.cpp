@@ -33,7 +33,9 @@ TEST(KangarooMonkey, EveryRaceEndsOnceWithTheRightWinner) {
     const double start = FirstTime(run, "play_start"), end = ends[0].value("t", -1.0);
     for (const auto& s : run.All("score")) {
       const double t = s.value("t", -1.0);
-      if (t < start) EXPECT_EQ(s.value("value", -1), 0) << which << " a score before play";
+      if (t < start) {
+        EXPECT_EQ(s.value("value", -1), 0) << which << " a score before play";
+      }
       EXPECT_LE(t, end) << which << " a score after the end";
     }
     const bool redWin = ends[0]["red_win"].get<bool>();

@@ -4,6 +4,7 @@
 
 #include "core/GameBoxMg.h"
 #include "engine/anim/Animator.h"
+#include "games/kangaroo/GroundMgr.h"
 #include "games/kangaroo/GroundPosition.h"
 #include "games/kangaroo/JumpAi.h"
 #include "games/kangaroo/KangarooTuning.h"
@@ -81,7 +82,9 @@ TEST(KangarooRules, EachSideLeapsFromItsOwnHalfOrKey) {
     } else t.Key(c.red ? "space" : "return");
     EXPECT_EQ(t.Events("leap", c.red ? "red" : "blue"), before + (c.leaps ? 1 : 0)) << which;
     // The other side stands still, unless it is the computer leaping by itself.
-    if (!c.red || c.vsHuman) EXPECT_EQ(t.Events("leap", c.red ? "blue" : "red"), otherBefore) << which;
+    if (!c.red || c.vsHuman) {
+      EXPECT_EQ(t.Events("leap", c.red ? "blue" : "red"), otherBefore) << which;
+    }
   }
 }
 
@@ -134,7 +137,9 @@ TEST(KangarooRules, ALeadOfFourWins) {
   int lead = 0;
   for (int leap = 0; leap < 40 && t.HostPlaying(); ++leap) {
     lead = t.Game()->GardeVal() - t.Game()->GardeEnemyVal();
-    if (lead == 3) EXPECT_TRUE(t.HostPlaying());
+    if (lead == 3) {
+      EXPECT_TRUE(t.HostPlaying());
+    }
     ASSERT_TRUE(t.RunUntil([&] { return t.Standing(true); }, 3));
     // Red plans each leap as the computer does and taps a moment before the edge, as a player
     // who knows the game would, since a tap takes effect in the next frame.
@@ -180,7 +185,7 @@ TEST(KangarooRules, TheSideThatFallsLoses) {
     EXPECT_EQ(ends[0]["red_win"].get<bool>(), !red) << red;
     const double fell = t.All("game_event", "name", "fall").front()["t"];
     EXPECT_NEAR(ends[0]["t"].get<double>() - fell, kTuning.dieDelay, 0.05) << red;
-    EXPECT_EQ(t.Score(red), "00") << red;
+    EXPECT_EQ(t.All("score", "side", red ? "red" : "blue").back()["text"], "00") << red;
     EXPECT_EQ(t.All("sound", "clip", "Sound/KanGarooGame/fall").size(), 1u) << red;
   }
 }
@@ -200,7 +205,8 @@ TEST(KangarooRules, TheRaceEndsOnce) {
   const auto ends = t.All("game_end");
   ASSERT_EQ(ends.size(), 1u);
   EXPECT_TRUE(ends[0]["red_win"].get<bool>());
-  EXPECT_EQ(t.Score(true), "04") << "no score changes after the end";
+  EXPECT_EQ(t.All("score", "side", "red").back()["text"], "04") << "no score changes after the end";
+  EXPECT_EQ(t.All("score", "side", "blue").size(), 1u);
 }
 
 // Scores tied when the clock runs out: a second later the clock shows 60 again and play goes on.
@@ -234,10 +240,11 @@ TEST(KangarooRules, TheCourseDependsOnTheSeedAlone) {
   for (int i = 0; i < 3; ++i) {
     Table t(human[i], level[i], 1.f / 30);
     ASSERT_TRUE(t.Started());
-    t.Run(12);
-    courses[i] = t.Game() ? t.Game()->goundData.CreateData : std::vector<float>{};
-    for (int k = 0; k < 6 && t.Game(); ++k) t.Game()->goundData.GatMapData(true);
-    if (t.Game()) courses[i] = t.Game()->goundData.CreateData;
+    // Long enough for the computer to draw its delays and drop chances between refills.
+    t.Run(3.5f);
+    ASSERT_NE(t.Game(), nullptr) << i;
+    for (int k = 0; k < 6; ++k) t.Game()->goundData.GatMapData(true);
+    courses[i] = t.Game()->goundData.CreateData;
   }
   for (int i = 1; i < 3; ++i) {
     const size_t n = std::min(courses[0].size(), courses[i].size());
@@ -273,7 +280,8 @@ TEST(KangarooRules, LeavingMidRaceLeavesNothing) {
   const size_t events = t.All("game_event").size();
   t.Run(3);
   EXPECT_EQ(t.Game(), nullptr);
-  EXPECT_EQ(t.Find("KanGarooGame"), nullptr);
+  EXPECT_EQ(t.Find("GroundPosition"), nullptr);
+  EXPECT_EQ(t.Find("Kangaroo1"), nullptr);
   EXPECT_EQ(t.All("game_event").size(), events);
   EXPECT_TRUE(t.All("game_end").empty());
 }
