@@ -143,10 +143,10 @@ void Scenery(DrawList& d, Vec2 min, Vec2 size, Color tint, bool red, float groun
   d.Polygon({{b(0.55f, 0).x, horizon}, b(0.6f, 0.35f), b(0.72f, 0.35f), b(0.76f, 0.31f), b(0.92f, 0.31f),
              b(0.95f, 0.34f), b(1, 0.34f), {b(1, 0).x, horizon}},
             far * tint);
-  d.Rect(b(0, 0), {size.x, horizon - min.y}, far * tint);
-  // The drop: darkest at the bottom edge.
-  d.GradientRect(b(0, 0), {size.x, groundFrom - min.y + 40}, 0, dp::Palette::Night.WithAlpha(0.95f) * tint,
-                 dp::Palette::Night.WithAlpha(0.55f) * tint);
+  d.GradientRect(b(0, 0), {size.x, horizon - min.y}, 0, far.WithAlpha(0.8f) * tint, far * tint);
+  // The drop below the course, darkest at the bottom edge: it shows through every gap.
+  d.GradientRect(b(0, 0), {size.x, groundFrom - min.y}, 0, dp::Palette::Night.WithAlpha(0.95f) * tint,
+                 dp::Palette::Night.WithAlpha(0.7f) * tint);
 }
 
 void DrawTapHint(DrawList& d, Vec2 min, Vec2 size, Color tint) {
