@@ -13,6 +13,7 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/kangaroo/GameSound.h"
 #include "games/kangaroo/GroundItem.h"
@@ -34,17 +35,6 @@ namespace {
 constexpr const char* kGroundRed = "Prefabs/KanGarooGame/GroundRed";
 constexpr const char* kGroundBlue = "Prefabs/KanGarooGame/GroundBlue";
 constexpr const char* kSpace = "Prefabs/KanGarooGame/Space";
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const std::string& picture, eng::Vec2 at,
-                    eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 // A piece's origin is the middle of its top edge; its collider hangs below that edge.
 template <class Piece>
@@ -128,12 +118,10 @@ KangarooJump* BuildKangaroo(eng::Node* container, const char* name, bool red, bo
   n->AddComponent<eng::Rigidbody>(eng::BodyType::Kinematic);
   auto* foot = n->AddComponent<eng::BoxCollider>(kTuning.footSize);
   foot->SetTrigger(true);
-  eng::Node* body = eng::Node::Create("Body", n);
-  body->SetPivot({0.5f, 0});
-  body->SetSize(kTuning.kangarooSize);
-  auto* img = body->AddComponent<eng::Image>();
-  img->SetPicture(Pictures::Kangaroo(red, second, EKangarooPose::Stand));
-  img->SetRaycastTarget(false);
+  eng::Image* img = eng::PictureNode("Body", n, Pictures::Kangaroo(red, second, EKangarooPose::Stand))
+                        .Size(kTuning.kangarooSize);
+  img->node()->SetPivot({0.5f, 0});
+  img->node()->SetLocalPosition({0, 0});
   img->SetShadow({0, -6}, 14, dp::Palette::Shadow);
 
   auto* jump = n->AddComponent<KangarooJump>();
@@ -151,7 +139,7 @@ KangarooJump* BuildKangaroo(eng::Node* container, const char* name, bool red, bo
   ani->animator = animator;
   ani->playerTag = tag;
   ani->kangarooJump = jump;
-  ani->dust = Picture(n, "Dust", Pictures::Dust, {0, 18}, {170, 60})->node();
+  ani->dust = eng::PictureNode("Dust", n, Pictures::Dust).Size({170, 60}).At({0, 18}).node();
   ani->dust->SetActive(false);
   return jump;
 }
@@ -165,8 +153,8 @@ KangarooController* BuildSide(eng::Node* root, bool red) {
   side->SetSize({eng::Engine::CanvasSize().x, half});
   side->SetAnchoredPosition({0, red ? -half / 2 : half / 2});
   if (!red) side->SetLocalRotation(180);
-  Picture(side, "Scenery", red ? Pictures::SceneryRed : Pictures::SceneryBlue, {0, 0},
-          {eng::Engine::CanvasSize().x, half});
+  eng::PictureNode("Scenery", side, red ? Pictures::SceneryRed : Pictures::SceneryBlue)
+      .Size({eng::Engine::CanvasSize().x, half});
 
   eng::Node* container = eng::Node::Create("GroundPosition", side);
   container->SetLocalPosition({kTuning.restX, kTuning.groundY});
@@ -190,8 +178,7 @@ KangarooController* BuildSide(eng::Node* root, bool red) {
     k->groundPosition = position;
   }
 
-  auto* hint = Picture(side, "ClickBtn", Pictures::TapHint, {kTuning.tapHintAt.x, kTuning.tapHintAt.y},
-                       {kTuning.tapHintSize, kTuning.tapHintSize});
+  eng::Image* hint = eng::PictureNode("ClickBtn", side, Pictures::TapHint).Size(kTuning.tapHintSize).At(kTuning.tapHintAt);
   eng::tween::Scale(hint->node(), 1.12f, 0.7f)->SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
 
   auto* controller = side->AddComponent<KangarooController>();

@@ -66,7 +66,7 @@ struct Tuning {
 
   // Layout, canvas units in a side's frame (origin at the middle of its half of the screen).
   float groundY = -250;              ///< the top of the ground
-  float restX = -250;                ///< the container's resting x: the pair's midpoint
+  float restX = -180;                ///< the container's resting x: the pair's midpoint
   float startGap = 1.1f;             ///< world units between the two kangaroos at the start
   float groundDepth = 240;           ///< a ground piece's drawn depth below its top
   float groundColliderDepth = 60;

@@ -9,6 +9,7 @@
 #include "games/kangaroo/JumpAi.h"
 #include "games/kangaroo/KangarooTuning.h"
 #include "games/kangaroo/tests/KangarooTable.h"
+#include "util/timer/GameTimer.h"
 
 namespace KanGarooGame {
 namespace {
@@ -276,6 +277,7 @@ TEST(KangarooRules, LeavingMidRaceLeavesNothing) {
   Table t(false, 2);
   ASSERT_TRUE(t.Started());
   ASSERT_TRUE(t.RunUntil([&] { return t.Events("land", "blue") >= 1 && t.Standing(false); }, 4));
+  ASSERT_GT(dp::GameTimer::Do().PendingCount(), 0u) << "the computer's next leap is waiting";
   dp::GameBoxMg::Instance()->ExitGame();
   const size_t events = t.All("game_event").size();
   t.Run(3);
