@@ -105,25 +105,29 @@ void Kangaroo(DrawList& d, Vec2 min, Vec2 size, Color tint, bool red, bool secon
 void Ground(DrawList& d, Vec2 min, Vec2 size, Color tint, bool red) {
   const Gear g = GearOf(red);
   const float top = min.y + size.y;
+  const float h = size.y;  // details scale with the depth, so the emblem's small strips look alike
   const Color rock = Color::Lerp(g.deep, dp::Palette::Night, 0.35f);
-  d.GradientRect(min, size, 16, Color::Lerp(rock, dp::Palette::Night, 0.6f) * tint, rock * tint);
-  // Pebbles at a fixed spacing in canvas units, so wide and narrow pieces look alike.
-  const int stones = std::max(1, int(size.x / 70));
+  d.GradientRect(min, size, h * 0.07f, Color::Lerp(rock, dp::Palette::Night, 0.6f) * tint, rock * tint);
+  // Pebbles at a spacing of their own, so wide and narrow pieces look alike.
+  const int stones = std::max(1, int(size.x / (h * 0.3f)));
   for (int i = 0; i < stones; ++i) {
-    const float x = min.x + size.x * (float(i) + 0.5f) / float(stones) + float((i * 37) % 23 - 11);
-    const float y = top - 78 - float((i * 53) % 70);
-    d.Ellipse({x, y}, {12.f + float((i * 7) % 9), 8}, Color::Lerp(rock, kWhite, 0.18f).WithAlpha(0.7f) * tint);
+    const float x = min.x + size.x * (float(i) + 0.5f) / float(stones) + h * 0.045f * float((i * 37) % 23 - 11) / 11;
+    const float y = top - h * (0.33f + 0.29f * float((i * 53) % 70) / 70);
+    d.Ellipse({x, y}, {h * (0.05f + 0.035f * float((i * 7) % 9) / 9), h * 0.033f},
+              Color::Lerp(rock, kWhite, 0.18f).WithAlpha(0.7f) * tint);
   }
-  d.Rect({min.x, top - 44}, {size.x, 8}, Color(0, 0, 0, 0.22f) * tint);
-  d.RoundRect({min.x, top - 38}, {size.x, 38}, 14, g.light * tint);
-  d.Rect({min.x + 12, top - 11}, {std::max(0.f, size.x - 24), 5}, Color(1, 1, 1, 0.45f) * tint);
+  d.Rect({min.x, top - h * 0.18f}, {size.x, h * 0.035f}, Color(0, 0, 0, 0.22f) * tint);
+  d.RoundRect({min.x, top - h * 0.16f}, {size.x, h * 0.16f}, h * 0.06f, g.light * tint);
+  d.Rect({min.x + h * 0.05f, top - h * 0.045f}, {std::max(0.f, size.x - h * 0.1f), h * 0.02f},
+         Color(1, 1, 1, 0.45f) * tint);
   // Tufts along the lip.
-  for (float x = min.x + 26; x < min.x + size.x - 20; x += 58) {
-    d.Polygon({{x - 10, top - 2}, {x - 4, top + 16}, {x, top - 2}}, g.main * tint);
-    d.Polygon({{x - 2, top - 2}, {x + 6, top + 22}, {x + 10, top - 2}}, g.main * tint);
+  for (float x = min.x + h * 0.11f; x < min.x + size.x - h * 0.08f; x += h * 0.24f) {
+    d.Polygon({{x - h * 0.04f, top - h * 0.01f}, {x - h * 0.017f, top + h * 0.067f}, {x, top - h * 0.01f}}, g.main * tint);
+    d.Polygon({{x - h * 0.01f, top - h * 0.01f}, {x + h * 0.025f, top + h * 0.09f}, {x + h * 0.04f, top - h * 0.01f}},
+              g.main * tint);
   }
-  d.Rect({min.x, min.y}, {6, size.y - 40}, Color(0, 0, 0, 0.18f) * tint);
-  d.Rect({min.x + size.x - 6, min.y}, {6, size.y - 40}, Color(0, 0, 0, 0.18f) * tint);
+  d.Rect({min.x, min.y}, {h * 0.025f, h * 0.83f}, Color(0, 0, 0, 0.18f) * tint);
+  d.Rect({min.x + size.x - h * 0.025f, min.y}, {h * 0.025f, h * 0.83f}, Color(0, 0, 0, 0.18f) * tint);
 }
 
 // A side's sky over its half: a low sun, far mesas on the horizon, and the dark drop below the
@@ -176,7 +180,6 @@ void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   d.RoundRect(min, size, radius, dp::Palette::BlueDeep * tint);
   d.RoundRect(min, {size.x, size.y / 2}, radius, dp::Palette::RedDeep * tint);
   d.Rect(b(0, 0.5f) - Vec2{0, radius}, {size.x, radius}, dp::Palette::RedDeep * tint);
-  d.Circle(b(0.78f, 0.38f), b.W(0.1f), dp::Palette::Gold.WithAlpha(0.8f) * tint);
   // Red's strip below, blue's turned half a turn above, each with a kangaroo mid-leap.
   Ground(d, b(0.0f, 0.04f), {b.W(0.42f), b.H(0.12f)}, tint, true);
   Ground(d, b(0.58f, 0.04f), {b.W(0.42f), b.H(0.12f)}, tint, true);
