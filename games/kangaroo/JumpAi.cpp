@@ -10,14 +10,26 @@
 namespace KanGarooGame {
 
 JumpAi::JumpAi(eng::Node* jumper1, eng::Node* jumper2, INext<ISpaceMsg*>* spaceMsgRef, float jumpDistance,
-               bool isRed, int aiLevel, eng::Node* sideFrame)
+               bool isRed, int aiLevel, eng::Node* sideFrame, const eng::Object* walkOwner)
     : Jumper1(jumper1),
       Jumper2(jumper2),
       SpaceMsgRef(spaceMsgRef),
       JumpDistance(jumpDistance),
       IsRed(isRed),
       AiLevel(std::clamp(aiLevel, 0, int(kTuning.missThreshold.size()) - 1)),
-      sideFrame_(sideFrame) {}
+      sideFrame_(sideFrame) {
+  if (walkOwner) {
+    walkOwner_ = walkOwner->LifeToken();
+    owned_ = true;
+  }
+}
+
+bool JumpAi::WalkAlive() const {
+  if (!SpaceMsgRef) return false;
+  if (!owned_) return true;
+  const auto alive = walkOwner_.lock();
+  return alive && *alive;
+}
 
 float JumpAi::FrameX(const eng::Node* n) const {
   if (!n || !sideFrame_) return 0;
@@ -27,7 +39,7 @@ float JumpAi::FrameX(const eng::Node* n) const {
 void JumpAi::StartThink() {
   NeedBreak = false;
   tempList.clear();
-  if (!SpaceMsgRef || !Jumper1 || !Jumper2) return;
+  if (!WalkAlive() || !Jumper1 || !Jumper2) return;
   SpaceMsgRef->Reset();
   // The rear kangaroo leaps (the second one when level); a full leap lands between its
   // partner and JumpDistance beyond it.

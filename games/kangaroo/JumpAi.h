@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <vector>
 
 #include "engine/base/Object.h"
@@ -18,11 +19,13 @@ namespace KanGarooGame {
 /// the side's frame, where every pair travels toward +x, so one rule serves either side.
 class JumpAi {
  public:
+  /// walkOwner, when given, is the scene object that holds the walk (the side's strip): the
+  /// walk is read only while it lives.
   JumpAi(eng::Node* jumper1, eng::Node* jumper2, INext<ISpaceMsg*>* spaceMsgRef, float jumpDistance, bool isRed,
-         int aiLevel, eng::Node* sideFrame);
+         int aiLevel, eng::Node* sideFrame, const eng::Object* walkOwner = nullptr);
 
   eng::Ref<eng::Node> Jumper1, Jumper2;
-  INext<ISpaceMsg*>* SpaceMsgRef;  ///< the side's strip, owned by the same controller
+  INext<ISpaceMsg*>* SpaceMsgRef;  ///< the side's strip
   float JumpDistance;
   bool IsRed;
   int AiLevel;
@@ -46,7 +49,11 @@ class JumpAi {
  private:
   /// A kangaroo's x in the side's frame, in world units.
   float FrameX(const eng::Node* n) const;
+  /// False once the walk's owner is gone.
+  bool WalkAlive() const;
   eng::Ref<eng::Node> sideFrame_;
+  std::weak_ptr<bool> walkOwner_;
+  bool owned_ = false;
 };
 
 }  // namespace KanGarooGame

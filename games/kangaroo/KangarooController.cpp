@@ -45,7 +45,7 @@ void KangarooController::LoadMap() {
   if (clickBtn) clickBtn->SetActive(false);
   if (kj1 && kj2)
     JumpAiInstance = std::make_unique<JumpAi>(kj1->node(), kj2->node(), groundMgr.get(), jumpDistance, isRed,
-                                              dp::GameMg::Instance().ModeIndex(), node());
+                                              dp::GameMg::Instance().ModeIndex(), node(), groundMgr.get());
 }
 
 void KangarooController::Jump() {
