@@ -50,25 +50,4 @@ TEST(KangarooMonkey, EveryRaceEndsOnceWithTheRightWinner) {
   }
 }
 
-// Against a red player who never taps, the computer wins by a lead of four unless it misses a
-// drop and falls: over the same seeds the hard computer wins more races than the easy one.
-TEST(KangarooComputer, HarderLevelsWinMoreOften) {
-  const int seeds = 10;
-  int wins[2] = {0, 0};
-  const char* levels[2] = {"easy", "hard"};
-  for (int l = 0; l < 2; ++l) {
-    std::vector<std::vector<std::string>> args;
-    for (int seed = 1; seed <= seeds; ++seed)
-      args.push_back({"--game", "KanGarooGame", "--vs", "ai", "--difficulty", levels[l], "--seed",
-                      std::to_string(seed), "--fps", "30", "--max-seconds", "200", "--exit-on", "dialog_open:GameEnd"});
-    for (const GameRun& run : testing_support::RunGamesSideBySide(args)) {
-      ASSERT_EQ(run.exitCode, 0);
-      ASSERT_EQ(run.All("game_end").size(), 1u);
-      if (!run.All("game_end")[0]["red_win"].get<bool>()) ++wins[l];
-    }
-  }
-  EXPECT_LT(wins[0], wins[1]) << "easy won " << wins[0] << ", hard " << wins[1] << " of " << seeds;
-  EXPECT_GE(wins[1], seeds * 6 / 10);
-}
-
 }  // namespace

@@ -288,5 +288,28 @@ TEST(KangarooRules, LeavingMidRaceLeavesNothing) {
   EXPECT_TRUE(t.All("game_end").empty());
 }
 
+// The computer's levels over the same seeds: it races on (red's score is kept level with blue's,
+// so no lead ends the race) until it misses a drop and falls. The easy computer drops about
+// three times before its first miss, the hard one many more.
+TEST(KangarooRules, TheHarderComputerDropsLongerBeforeItFalls) {
+  const int seeds = 6;
+  int drops[2] = {0, 0};
+  const int levels[2] = {0, 2};
+  for (int l = 0; l < 2; ++l)
+    for (int seed = 1; seed <= seeds; ++seed) {
+      Table t(false, levels[l], 1.f / 30);
+      t.engine.random().Seed(uint64_t(seed));
+      ASSERT_TRUE(t.Started());
+      t.RunUntil([&] {
+        if (t.Game() && t.HostPlaying() && t.Game()->GardeVal() != t.Game()->GardeEnemyVal())
+          t.Game()->SetRedScore(t.Game()->GardeEnemyVal());
+        return !t.HostPlaying();
+      }, 90);
+      drops[l] += int(t.Events("drop", "blue"));
+    }
+  EXPECT_GT(drops[1], 2 * drops[0]) << "easy dropped " << drops[0] << " times, hard " << drops[1];
+  EXPECT_LE(drops[0], seeds * 6) << "about three drops before the first miss at easy";
+}
+
 }  // namespace
 }  // namespace KanGarooGame
