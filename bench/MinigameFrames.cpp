@@ -19,6 +19,8 @@ constexpr const char* kMinigames[] = {
     "BullfightGame", "ClapHandsGame", "HorseRacingGame", "AnswerGame",  "CountFishGame",
     "WhackamoleGame", "FlopGame",     "FoodieGame",      "PingPongGame", "PinballGame",
     "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame", "MonopolyGame",
+    "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame",
+    "KanGarooGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

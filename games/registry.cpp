@@ -9,6 +9,7 @@
 #include "games/flop/Register.h"
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
+#include "games/kangaroo/Register.h"
 #include "games/knife/Register.h"
 #include "games/monopoly/Register.h"
 #include "games/pinball/Register.h"
@@ -39,6 +40,7 @@ void RegisterGames(eng::Resources& r) {
   PinballGame::Register(r);
   PingPongGame::Register(r);
   Monopoly::Register(r);
+  KanGarooGame::Register(r);
 }
 
 }  // namespace dp
