@@ -1,6 +1,7 @@
 #include "games/Registry.h"
 
 #include "games/answer/Register.h"
+#include "games/archery/Register.h"
 #include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
 #include "games/clap/Register.h"
@@ -36,6 +37,7 @@ void RegisterGames(eng::Resources& r) {
   RegisterBouncyBallGame(r);
   RegisterPinballGame(r);
   RegisterPingPongGame(r);
+  RegisterArcheryGame(r);
 }
 
 }  // namespace dp
