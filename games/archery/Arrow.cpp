@@ -1,6 +1,7 @@
 #include "games/archery/Arrow.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 
 namespace ArcheryGame {
@@ -15,6 +16,7 @@ void Arrow::Shoot() {
   ShootTime = eng::Engine::Get().time().time();
   if (ShootNode) node()->SetParent(ShootNode.get(), true);
   IsShot = true;
+  eng::Trace::Emit("game_event", {{"game", "ArcheryGame"}, {"name", "arrow_shot"}, {"value", isRed ? "red" : "blue"}});
 }
 
 void Arrow::DesArrow() {

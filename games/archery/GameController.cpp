@@ -79,7 +79,9 @@ void GameController::ScheduleNextMap() {
   if (stopped) return;
   OnEndTime = true;
   eng::Log::Info("OnCurrMapEnd");
-  dp::GameTimer::Do().Once(kTuning.NextMapDelayMs, dp::TimerHandler::Of(this, "NextLevelGame", [this] { NextLevelGame(); }));
+  dp::GameTimer::Do().Once(kTuning.NextMapDelayMs, dp::TimerHandler::Of(this, "NextLevelGame", [self = eng::Ref<GameController>(this)] {
+                                   if (self) self->NextLevelGame();
+                                 }));
 }
 
 void GameController::CancelNextMap() {
@@ -93,7 +95,5 @@ void GameController::Stop() {
   for (Shooter* s : {redShooter.get(), blueShooter.get()})
     if (s) s->Stop();
 }
-
-void GameController::OnDestroy() { CancelNextMap(); }
 
 }  // namespace ArcheryGame

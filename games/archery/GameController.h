@@ -34,8 +34,6 @@ class GameController : public eng::Component {
   /// The game has ended: nothing aims, turns or waits any more.
   void Stop();
 
-  void OnDestroy() override;
-
  private:
   void ScheduleNextMap();
   void CancelNextMap();

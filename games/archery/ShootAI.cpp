@@ -108,7 +108,7 @@ void ShootAI::WaitTimeShoot(float seconds) {
     Shoot();
     return;
   }
-  dp::GameTimer::Do().Once(ms, dp::TimerHandler::Of(this, "Shoot", [this] { Shoot(); }));
+  Later(ms, "Shoot", &ShootAI::Shoot);
 }
 
 void ShootAI::Shoot() {
@@ -118,12 +118,19 @@ void ShootAI::Shoot() {
     DoShoot();
     return;
   }
-  dp::GameTimer::Do().Once(delay, dp::TimerHandler::Of(this, "DoShoot", [this] { DoShoot(); }));
+  Later(delay, "DoShoot", &ShootAI::DoShoot);
 }
 
 void ShootAI::DoShoot() {
   ++shootCount;
   if (BowShoot) BowShoot();
+}
+
+void ShootAI::Later(int ms, const char* method, void (ShootAI::*fn)()) {
+  // The computer lives as long as its shooter: a timer whose shooter is gone does nothing.
+  dp::GameTimer::Do().Once(ms, dp::TimerHandler::Of(this, method, [owner = eng::Ref<Shooter>(&mShooter), this, fn] {
+    if (owner) (this->*fn)();
+  }));
 }
 
 void ShootAI::CancelTimers() {

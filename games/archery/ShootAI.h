@@ -45,6 +45,7 @@ class ShootAI {
 
  private:
   int Level() const;
+  void Later(int ms, const char* method, void (ShootAI::*fn)());
   Shooter& mShooter;
   ShootTarget& mShootTarget;
 };

@@ -16,22 +16,24 @@ bool Finite(eng::Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 bool ShootTarget::RefuseBadMotions(std::vector<LevelVessel>& motions) {
   bool sound = true;
-  for (size_t i = 0; i < motions.size();) {
+  size_t written = 0;
+  for (size_t i = 0; i < motions.size(); ++i) {
     const LevelVessel& m = motions[i];
     std::string why;
     if (!Finite(m.Angle)) why = "its angles are not finite numbers";
     else if (m.RoType != RotateType::None && !(std::isfinite(m.AngleTime) && m.AngleTime > 0))
       why = "its AngleTime must be a number of seconds above 0";
     if (why.empty()) {
-      ++i;
+      if (written != i) motions[written] = m;
+      ++written;
       continue;
     }
     std::ostringstream line;
     line << "ArcheryGame: wheel motion " << i << " refused: " << why << " (AngleTime " << m.AngleTime << ")";
     eng::Log::Error(line.str());
-    motions.erase(motions.begin() + long(i));
     sound = false;
   }
+  motions.resize(written);
   return sound;
 }
 

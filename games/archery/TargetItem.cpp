@@ -1,5 +1,6 @@
 #include "games/archery/TargetItem.h"
 
+#include "engine/base/Trace.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "games/archery/Arrow.h"
@@ -14,6 +15,8 @@ void TargetItem::OnTriggerEnter(eng::Collider& other) {
   const Arrow* arrow = other.node() ? other.node()->GetComponent<Arrow>() : nullptr;
   if (!arrow || !arrow->IsShot) return;
   node()->SetActive(false);
+  eng::Trace::Emit("game_event", {{"game", "ArcheryGame"}, {"name", "target_down"},
+                                  {"value", arrow->RedIs() ? "red" : "blue"}, {"index", Index}});
   DisEffects::CallEffect(node()->position(), arrow->RedIs());
   Sounds::PlayDis();
   if (OnTarget) OnTarget(Index, arrow->RedIs());
