@@ -13,6 +13,7 @@
 #include "games/knife/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
+#include "games/shoot/Register.h"
 #include "games/skyscraper/Register.h"
 #include "games/tank/Register.h"
 #include "games/whackamole/Register.h"
@@ -38,6 +39,7 @@ void RegisterGames(eng::Resources& r) {
   RegisterPinballGame(r);
   RegisterPingPongGame(r);
   RegisterArcheryGame(r);
+  RegisterShootGame(r);
 }
 
 }  // namespace dp
