@@ -1,6 +1,7 @@
 #include "games/shoot/Ball.h"
 
 #include "engine/Engine.h"
+#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 
@@ -23,6 +24,7 @@ void Ball::FixedUpdate() {
   if (p.x < -200 || p.x > eng::Scene::kCanvasWidth + 200 || p.y < -200 || p.y > eng::Scene::kCanvasHeight + 200) {
     spent = true;
     n->Destroy();
+    eng::Trace::Emit("game_event", {{"game", "ShootGame"}, {"name", "shot_lost"}, {"value", isRed ? "red" : "blue"}});
   }
 }
 
