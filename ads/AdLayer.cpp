@@ -1,5 +1,7 @@
 #include "ads/AdLayer.h"
 
+#include <algorithm>
+
 #include "ads/AdDisplay.h"
 #include "ads/AdsMg.h"
 #include "ads/HouseAdNetwork.h"
@@ -22,11 +24,15 @@ std::string GameTitle(const std::string& game) {
   return Language::ToUpper(info ? info->Name : game, Language::LanguageMg::Instance().languageType);
 }
 
-void AdTag(eng::Node* parent, eng::Vec2 at) {
-  auto* tag = eng::UiBuild::MakeImage("AdTag", parent, at, {110, 60}, Palette::Ink);
+// The tag grows with its word ("ANNUNCIO") and keeps its inner edge where it is placed.
+void AdTag(eng::Node* parent, eng::Vec2 at, bool growLeft) {
+  const std::string word = Language::Label(&Language::ILabels::ad, "AD");
+  const float width = std::max(110.f, 26.f * float(Language::CharCount(word)) + 40.f);
+  const float shift = (width - 110.f) / 2 * (growLeft ? -1.f : 1.f);
+  auto* tag = eng::UiBuild::MakeImage("AdTag", parent, {at.x + shift, at.y}, {width, 60}, Palette::Ink);
   tag->SetRoundRect(14);
   tag->SetRaycastTarget(false);
-  GameChrome::Label(tag->node(), "Text", "AD", {0, 0}, {100, 50}, 36, Palette::Gold)->SetBold(true);
+  GameChrome::Label(tag->node(), "Text", word, {0, 0}, {width - 10, 50}, 36, Palette::Gold)->SetBold(true);
 }
 }  // namespace
 
@@ -70,14 +76,14 @@ void AdLayer::BuildCard(const std::string& game) {
   card->SetRoundRect(70);
   card->SetShadow({0, -20}, 36, Palette::Shadow);
   eng::Node* c = card->node();
-  AdTag(c, {-340, 570});
+  AdTag(c, {-340, 570}, false);
   auto* skin = eng::UiBuild::MakeImage("Skin", c, {0, 220}, {560, 560});
   skin->SetPicture("GameSkin/" + game);
   skin->SetRaycastTarget(false);
   cardTitle_ = GameChrome::Label(c, "Name", GameTitle(game), {0, -160}, {820, 130}, 84, Palette::Ink);
   cardTitle_->SetBold(true);
   cardTitleFromCatalog_ = GameConfig::Instance().GameInfo.has_value();
-  GameChrome::Label(c, "Pitch", "Play it now in Duel Party!", {0, -290}, {820, 90}, 48, Palette::Ink.WithAlpha(0.75f));
+  GameChrome::Label(c, "Pitch", Language::Label(&Language::ILabels::adPitch, "Play it now in Duel Party!"), {0, -290}, {820, 90}, 48, Palette::Ink.WithAlpha(0.75f));
   auto* close = eng::UiBuild::MakeButton("BtnAdClose", c, {360, 570}, {120, 120}, Palette::Red);
   close->node()->GetComponent<eng::Image>()->SetEllipse();
   GameChrome::Label(close->node(), "X", "X", {0, 0}, {90, 90}, 60, eng::Color::White())->SetBold(true);
@@ -96,7 +102,7 @@ void AdLayer::BuildBanner(const std::string& game) {
   skin->SetRaycastTarget(false);
   auto* name = GameChrome::Label(s, "Name", GameTitle(game), {40, 0}, {700, 120}, 62, Palette::Ink);
   name->SetBold(true);
-  AdTag(s, {480, 40});
+  AdTag(s, {480, 40}, true);
   banner_ = s;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace dp {
 

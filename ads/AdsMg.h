@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/base/Signal.h"
 
 namespace dp {

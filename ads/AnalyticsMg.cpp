@@ -43,8 +43,14 @@ void AnalyticsMg::LogEvent(const std::string& etname) {
   eng::Trace::Emit("analytics", {{"name", etname}});
   const std::string& folder = eng::Engine::Get().options().userFolder;
   if (folder.empty()) return;
-  std::ofstream out(std::filesystem::path(folder) / "events.jsonl", std::ios::app);
-  out << nlohmann::json{{"name", etname}, {"t", eng::Engine::Get().time().time()}}.dump() << "\n";
+  const auto path = std::filesystem::path(folder) / kEventsFile;
+  std::error_code ec;
+  if (auto size = std::filesystem::file_size(path, ec); !ec && size >= kEventsFileMaxBytes)
+    std::filesystem::rename(path, std::filesystem::path(folder) / kEventsFileOld, ec);
+  std::ofstream out(path, std::ios::app);
+  out << nlohmann::json{{"name", etname}, {"t", eng::Engine::Get().time().time()}}.dump(
+             -1, ' ', false, nlohmann::json::error_handler_t::replace)
+      << "\n";
 }
 
 void SocialSdkMg::Init() {

@@ -1,7 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace eng { class Component; }
 
@@ -17,9 +18,15 @@ enum class EAnalyticsEvent : int32_t {
 const char* ToString(EAnalyticsEvent e);
 
 /// The only path to analytics. Our stand-in service appends each event as a JSON line to
-/// events.jsonl in the user's data folder and reports it to the trace.
+/// events.jsonl in the user's data folder and reports it to the trace. Once the file reaches
+/// kEventsFileMaxBytes it becomes events.1.jsonl (replacing the one before), so the two files
+/// together never hold much more than twice that.
 class AnalyticsMg : public PureSingleton<AnalyticsMg> {
  public:
+  static constexpr const char* kEventsFile = "events.jsonl";
+  static constexpr const char* kEventsFileOld = "events.1.jsonl";
+  static constexpr std::uintmax_t kEventsFileMaxBytes = 1u << 20;
+
   bool isLoad = false;
   /// Starts the service's dependency check on owner; it completes on a later frame.
   void Init(eng::Component* owner);

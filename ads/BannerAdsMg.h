@@ -1,5 +1,5 @@
 #pragma once
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace dp {
 

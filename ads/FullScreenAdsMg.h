@@ -4,7 +4,7 @@
 #include <string>
 
 #include "ads/HouseAdNetwork.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace dp {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace dp {
 

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "ads/HouseAdNetwork.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace dp {
 

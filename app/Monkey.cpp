@@ -12,8 +12,8 @@ const char* const kKeys[] = {"space", "return", "w", "a", "s", "d", "up", "down"
 }  // namespace
 
 eng::Vec2 Monkey::RandomPoint(bool redHalf) {
-  float x = 40 + U() * (eng::Scene::kCanvasWidth - 80);
-  float half = eng::Scene::kCanvasHeight / 2;
+  float x = 40 + U() * (eng::Engine::CanvasSize().x - 80);
+  float half = eng::Engine::CanvasSize().y / 2;
   float y = redHalf ? 40 + U() * (half - 80) : half + 40 + U() * (half - 80);
   return {x, y};
 }
@@ -32,8 +32,8 @@ void Monkey::Feed(eng::Engine& engine) {
     }
     if (f.velocity.LengthSq() > 0) {
       f.pos += f.velocity;
-      f.pos.x = std::clamp(f.pos.x, 1.f, eng::Scene::kCanvasWidth - 1);
-      f.pos.y = std::clamp(f.pos.y, 1.f, eng::Scene::kCanvasHeight - 1);
+      f.pos.x = std::clamp(f.pos.x, 1.f, eng::Engine::CanvasSize().x - 1);
+      f.pos.y = std::clamp(f.pos.y, 1.f, eng::Engine::CanvasSize().y - 1);
       input.QueueTouch(f.id, eng::TouchPhase::Moved, f.pos);
     }
   }

@@ -10,7 +10,7 @@
 
 #include "app/InputScript.h"
 #include "app/Monkey.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"

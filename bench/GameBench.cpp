@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "shell/GameApp.h"
 

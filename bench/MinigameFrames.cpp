@@ -7,7 +7,7 @@
 
 #include "app/Monkey.h"
 #include "core/GameBoxMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "shell/GameApp.h"
 

@@ -5,7 +5,6 @@
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
-#include "lang/LanguageMg.h"
 
 namespace dp {
 namespace {
@@ -23,15 +22,14 @@ bool GameConfig::HasTemplate(const std::string& prefabName) {
   return eng::Engine::Get().resources().HasTemplate("GamePrefabs/" + prefabName);
 }
 
-void GameConfig::Init(eng::Component* m) {
+void GameConfig::Init(eng::Component* m, const std::string& language) {
   eng::Log::Info("catalog: init");
   mUIMg = m;
-  if (m) m->StartRoutine(GetJosn());
+  if (m) m->StartRoutine(GetJosn(language));
 }
 
-eng::Routine GameConfig::GetJosn() {
+eng::Routine GameConfig::GetJosn(std::string lang) {
   GameInfoLangSetEnd = false;
-  std::string lang = Language::ToString(Language::LanguageMg::Instance().languageType);
   auto req = eng::Engine::Get().platform().ReadDataFile("gameInfo_" + lang + ".json");
   eng::WaitUntil read([r = req.get()] { return r->done; });
   co_await read;

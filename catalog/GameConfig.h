@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/base/Object.h"
 #include "engine/base/Signal.h"
 #include "engine/routine/Routine.h"
@@ -43,10 +43,11 @@ class GameConfig : public PureSingleton<GameConfig> {
       "JavelinKingGame", "HockeyGame"};
   const std::vector<std::string> GameNoFinshList = {"JavelinKingGame", "HockeyGame"};
 
-  /// Keeps the dialog manager and starts reading the catalog on it.
-  void Init(eng::Component* m);
+  /// Keeps the dialog manager and starts reading the catalog of language (a language name such
+  /// as "English", which picks gameInfo_<language>.json) on it.
+  void Init(eng::Component* m, const std::string& language);
   /// The reading routine (also run after a language change).
-  eng::Routine GetJosn();
+  eng::Routine GetJosn(std::string language);
   void InitGame();
   void OnGameSort();
   /// Parses a catalog file's text; false when it is not a catalog.

@@ -14,8 +14,7 @@ void LocalStorageUtil::SetBool(const std::string& key, bool value) {
 }
 
 bool LocalStorageUtil::GetBool(const std::string& key) {
-  auto v = Store().GetNumber(Full(key));
-  return v && *v == 1.0;
+  return Store().GetNumberAs<int>(Full(key)) == 1;
 }
 
 void LocalStorageUtil::SetString(const std::string& key, const std::string& value) {
@@ -30,9 +29,8 @@ void LocalStorageUtil::SetNumber(const std::string& key, float value) {
   Store().SetNumber(Full(key), value);
 }
 
-float LocalStorageUtil::GetNumber(const std::string& key, float def) {
-  auto v = Store().GetNumber(Full(key));
-  return v ? float(*v) : def;
+float LocalStorageUtil::GetNumber(const std::string& key, float def, float lo, float hi) {
+  return Store().GetNumberAs<float>(Full(key), lo, hi).value_or(def);
 }
 
 }  // namespace dp

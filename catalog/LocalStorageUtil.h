@@ -1,4 +1,5 @@
 #pragma once
+#include <limits>
 #include <string>
 
 namespace dp {
@@ -15,7 +16,8 @@ struct LocalStorageKey {
 };
 
 /// Reads and writes the persisted store under the "Game_" prefix. Booleans are stored as the
-/// integers 1 and 0, and read true only when exactly 1.
+/// integers 1 and 0, and read true only when exactly 1. A stored number outside the range its
+/// reader accepts reads as absent.
 class LocalStorageUtil {
  public:
   static constexpr const char* rootPath = "Game_";
@@ -24,7 +26,9 @@ class LocalStorageUtil {
   static void SetString(const std::string& key, const std::string& value);
   static std::string GetString(const std::string& key);
   static void SetNumber(const std::string& key, float value);
-  static float GetNumber(const std::string& key, float def = 0);
+  /// The stored number, or def when absent or outside [lo, hi].
+  static float GetNumber(const std::string& key, float def = 0, float lo = std::numeric_limits<float>::lowest(),
+                         float hi = std::numeric_limits<float>::max());
 };
 
 }  // namespace dp

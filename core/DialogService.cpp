@@ -1,6 +1,6 @@
 #include "core/DialogService.h"
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace dp {
 namespace {

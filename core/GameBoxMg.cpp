@@ -2,11 +2,10 @@
 
 #include <cmath>
 
-#include "ads/AdsMg.h"
 #include "catalog/LocalStorageUtil.h"
-#include "ads/AnalyticsMg.h"
 #include "catalog/ConfigData.h"
 #include "core/GameMg.h"
+#include "core/HostServices.h"
 #include "core/IScoreBoard.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -19,7 +18,11 @@
 namespace dp {
 namespace {
 struct HostSlot { eng::Ref<GameBoxMg> host; };
+
+void LogEvent(const std::string& name) {
+  if (auto* services = HostServices::Current()) services->LogEvent(name);
 }
+}  // namespace
 
 GameBoxMg* GameBoxMg::Instance() {
   if (!eng::Engine::Exists()) return nullptr;
@@ -48,9 +51,8 @@ void GameBoxMg::AddGame(const std::string& name) {
     isJoin = false;
     return;
   }
-  auto& analytics = AnalyticsMg::Instance();
-  analytics.LogEvent("Enter_" + info->GamePrefabName);
-  if (!ConfigData::Instance().IsOldUser) analytics.LogEvent(std::string(ToString(EAnalyticsEvent::Enter_Game)) + "_ad");
+  LogEvent("Enter_" + info->GamePrefabName);
+  if (!ConfigData::Instance().IsOldUser) LogEvent("Enter_Game_ad");
   if (auto* dialogs = DialogService::Current()) dialogs->CloseAllDialog();
   removeGame();
   eng::Engine::Get().resources().Instantiate("GamePrefabs/" + name, Box2DGo.get());
@@ -84,7 +86,7 @@ eng::Routine GameBoxMg::StartRoutineAfterCountdown(eng::Ref<eng::Node> game) {
 
 void GameBoxMg::GameEnd(bool isRedWin, std::function<void()> callback) {
   if (!gameDataInfo) return;  // this game has already ended, or was left
-  if (!JoinGameName.empty()) AnalyticsMg::Instance().LogEvent("GameEnd_" + JoinGameName);
+  if (!JoinGameName.empty()) LogEvent("GameEnd_" + JoinGameName);
   ReportScores();
   eng::Trace::Emit("game_end", {{"red_win", isRedWin}});
   GameEndAfter();
@@ -118,41 +120,35 @@ void GameBoxMg::removeGame() {
   if (Box2DGo) Box2DGo->DestroyChildren();
 }
 
-void GameBoxMg::StopPlay() {
-  auto& gm = GameMg::Instance();
-  if (gm.isGameStart) eng::Trace::Emit("play_stop");
-  gm.isGameStart = false;
-}
-
 void GameBoxMg::GameEndAfter() {
   if (ExitGo) ExitGo->SetActive(false);
   gameDataInfo = nullptr;
-  StopPlay();
+  GameMg::Instance().SetIsGameStart(false);
   isJoin = false;
 }
 
 void GameBoxMg::RefreshGame() {
-  StopPlay();
+  GameMg::Instance().SetIsGameStart(false);
   if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameStartAni, true);
 }
 
 void GameBoxMg::ExitGame() {
-  if (!JoinGameName.empty()) AnalyticsMg::Instance().LogEvent("Exit_" + JoinGameName);
+  if (!JoinGameName.empty()) LogEvent("Exit_" + JoinGameName);
   GameEndAfter();
   removeGame();
   if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameHome, true);
-  AdsMg::Instance().IsTriggerInterstitialAd();
+  if (auto* services = HostServices::Current()) services->IsTriggerInterstitialAd();
 }
 
 void GameBoxMg::PlaySound(EGameSoundName name) {
-  if (!ConfigData::Instance().IsSound || !audioSource) return;
+  if (!audioSource) return;
   size_t i = size_t(name);
   if (i < audioClipList.size() && audioClipList[i]) audioSource->PlayOneShot(audioClipList[i]);
 }
 
 bool GameBoxMg::ShouldPrompt(float storedDay, int today) {
   float d = std::nearbyint(storedDay);
-  if (d < 0) return true;
+  if (!(d >= 0 && d <= 31)) return true;  // never asked, or no day of a month
   int diff = today - int(d);
   if (diff <= -21) diff += 30;
   return diff >= 4;
@@ -160,7 +156,7 @@ bool GameBoxMg::ShouldPrompt(float storedDay, int today) {
 
 void GameBoxMg::OnScore() {
   if (IsScore || LocalStorageUtil::GetBool(LocalStorageKey::IsScore)) return;
-  float stored = LocalStorageUtil::GetNumber(LocalStorageKey::IsScoreTime, -1);
+  float stored = LocalStorageUtil::GetNumber(LocalStorageKey::IsScoreTime, -1, 1, 31);
   if (!ShouldPrompt(stored, PublicUtils::GetDateDay())) return;
   IsScore = true;
   StartRoutine(ScoreRoutine());

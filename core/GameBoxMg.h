@@ -56,7 +56,6 @@ class GameBoxMg : public eng::Component {
   eng::Routine EndRoutine(bool isRedWin, std::function<void()> callback);
   eng::Routine ScoreRoutine();
   void ReportScores();
-  void StopPlay();
   std::string shownRed_, shownBlue_;
 };
 

@@ -2,7 +2,6 @@
 
 #include "core/GameBoxMg.h"
 #include "core/GameMg.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "util/NumberUtil.h"
@@ -64,9 +63,7 @@ void GamePrefabBaseMg::GameEnd() {
   if (ended_) return;
   GameEndCallback();
   ended_ = true;
-  auto& gm = GameMg::Instance();
-  if (gm.isGameStart) eng::Trace::Emit("play_stop");
-  gm.isGameStart = false;
+  GameMg::Instance().SetIsGameStart(false);
   bool redWin = gardeVal_ >= gardeEnemyVal_;
   eng::Ref<eng::Node> self = node();
   if (auto* host = GameBoxMg::Instance())

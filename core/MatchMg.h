@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "catalog/GameConfig.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace dp {
 

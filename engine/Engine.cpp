@@ -14,13 +14,15 @@ Engine::Engine(const Options& options)
     : options_(options),
       random_(options.seed),
       platform_(options.dataFolder, options.userFolder),
-      store_(std::make_unique<KeyValueStore>(options.prefsPath)),
       audio_(AudioDevice::CreateNull()) {
   previous_ = g_current;
   g_current = this;
+  // Made once this engine is current: reading the file may log, and a log sink may stamp its
+  // line with this engine's clock.
+  store_ = std::make_unique<KeyValueStore>(options.prefsPath);
   platform_.SetHeadless(options.headless);
   physics_ = std::make_unique<PhysicsWorld>();
-  scene_ = std::make_unique<Scene>();
+  scene_ = std::make_unique<Scene>(options.canvasSize);
 }
 
 Engine::~Engine() {
@@ -36,6 +38,7 @@ Engine& Engine::Get() {
 }
 
 bool Engine::Exists() { return g_current != nullptr; }
+Vec2 Engine::CanvasSize() { return g_current ? g_current->options_.canvasSize : Options{}.canvasSize; }
 
 void Engine::RegisterScene(const std::string& name, std::function<void(Node*)> builder) {
   sceneBuilders_[name] = std::move(builder);

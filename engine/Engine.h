@@ -32,6 +32,8 @@ class Engine {
     std::string dataFolder;
     std::string userFolder;   ///< where the store and the analytics file live ("" = nowhere)
     std::string prefsPath;    ///< the store's file ("" = memory only)
+    /// The design canvas in canvas units: the scene root's size, letterboxed into the window.
+    Vec2 canvasSize{1125.f, 2436.f};
   };
 
   explicit Engine(const Options& options);
@@ -40,6 +42,8 @@ class Engine {
 
   static Engine& Get();
   static bool Exists();
+  /// The running engine's design canvas, or the default one when no engine runs.
+  static Vec2 CanvasSize();
 
   const Options& options() const { return options_; }
   Time& time() { return time_; }
@@ -56,7 +60,11 @@ class Engine {
   AudioDevice& audio() { return *audio_; }
   Renderer* renderer() { return renderer_.get(); }
   void SetRenderer(std::unique_ptr<Renderer> r) { renderer_ = std::move(r); }
-  void SetAudio(std::unique_ptr<AudioDevice> a) { audio_ = std::move(a); }
+  /// Replaces the audio device; the sound switch (AudioDevice::muted) stays as it was.
+  void SetAudio(std::unique_ptr<AudioDevice> a) {
+    if (audio_ && !a->muted) a->muted = std::move(audio_->muted);
+    audio_ = std::move(a);
+  }
 
   /// Scenes are built by code: name -> builder that fills the fresh root.
   void RegisterScene(const std::string& name, std::function<void(Node* root)> builder);

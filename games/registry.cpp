@@ -5,7 +5,7 @@
 #include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
 #include "games/clap/Register.h"
-#include "games/connection/ConnectionTemplate.h"
+#include "games/connection/Register.h"
 #include "games/countfish/Register.h"
 #include "games/flop/Register.h"
 #include "games/foodie/Register.h"
@@ -20,26 +20,27 @@
 
 namespace dp {
 
-// One line per minigame: each folder registers its own template, so games are added without
-// touching one another.
+// One line per minigame: each folder's Register.h declares
+// <GameNamespace>::Register, which registers its pictures, clips and template, so games are
+// added without touching one another.
 void RegisterGames(eng::Resources& r) {
-  TicTacToeGame::RegisterConnectionGame(r);
-  RegisterBullfightGame(r);
-  RegisterClapHandsGame(r);
-  RegisterHorseRacingGame(r);
-  RegisterAnswerGame(r);
-  RegisterCountFishGame(r);
-  RegisterWhackamoleGame(r);
-  RegisterFlopGame(r);
-  RegisterFoodieGame(r);
-  RegisterSkyscraperGame(r);
-  RegisterKnifeGame(r);
-  RegisterTankGame(r);
-  RegisterBouncyBallGame(r);
-  RegisterPinballGame(r);
-  RegisterPingPongGame(r);
-  RegisterArcheryGame(r);
-  RegisterShootGame(r);
+  TicTacToeGame::Register(r);
+  BullFightGame::Register(r);
+  ClapHandsGame::Register(r);
+  HorseRacing::Register(r);
+  AnswerGame::Register(r);
+  CountFish::Register(r);
+  WhackamoleGame::Register(r);
+  FlopGame::Register(r);
+  FoodieGame::Register(r);
+  SkyscraperGame::Register(r);
+  KnifeGame::Register(r);
+  TankGame::Register(r);
+  BouncyBallGame::Register(r);
+  PinballGame::Register(r);
+  PingPongGame::Register(r);
+  ArcheryGame::Register(r);
+  ShootGame::Register(r);
 }
 
 }  // namespace dp

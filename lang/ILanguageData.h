@@ -25,6 +25,8 @@ struct IMonopolyGame {
 };
 struct ITipsMsg { std::string Prompt, Lack_ADS, RDIng, ScoreTips1, ScoreTips2, likeTitle, yes, noLike, SelLanguage, PkLackGames, NoGame; };
 struct IKeyHelp { std::string title, red, blue; };
+/// Short words the screens draw themselves: badges, the ad tag and pitch, the computer's turn.
+struct ILabels { std::string ok, hot, newBadge, ad, adPitch, computerTurn; };
 
 struct ILanguageData {
   std::optional<IPublicString> PublicString;
@@ -40,6 +42,7 @@ struct ILanguageData {
   std::optional<IMonopolyGame> MonopolyGame;
   std::optional<ITipsMsg> TipsMsg;
   std::optional<IKeyHelp> KeyHelp;
+  std::optional<ILabels> Labels;
 };
 
 /// Parses a language file; nullopt when the text is not a JSON object.

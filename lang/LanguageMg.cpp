@@ -42,4 +42,10 @@ eng::Routine LanguageMg::GetLangJosn() {
   eng::Log::Info("language file read: " + name);
 }
 
+std::string Label(std::string ILabels::*field, const char* fallback) {
+  const auto& data = LanguageMg::Instance().LanguageData;
+  if (data && data->Labels && !((*data->Labels).*field).empty()) return (*data->Labels).*field;
+  return fallback;
+}
+
 }  // namespace Language

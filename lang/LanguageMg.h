@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/base/Signal.h"
 #include "engine/routine/Routine.h"
 #include "lang/ELanguageType.h"
@@ -26,5 +26,8 @@ class LanguageMg : public dp::PureSingleton<LanguageMg> {
   /// The font hint for texts of the current language.
   const char* FontLanguage() const { return ToString(languageType); }
 };
+
+/// The current language's word for a label, or the English fallback when its file has none.
+std::string Label(std::string ILabels::*field, const char* fallback);
 
 }  // namespace Language

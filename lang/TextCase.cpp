@@ -13,4 +13,10 @@ std::string ToUpper(const std::string& utf8, ELanguageType language) {
   return out;
 }
 
+size_t CharCount(const std::string& utf8) {
+  size_t n = 0;
+  for (unsigned char b : utf8) n += (b & 0xC0) != 0x80;
+  return n;
+}
+
 }  // namespace Language

@@ -9,4 +9,7 @@ namespace Language {
 /// so names and labels read right in every script; scripts without case pass unchanged.
 std::string ToUpper(const std::string& utf8, ELanguageType language);
 
+/// The number of characters (code points) in a UTF-8 text, for sizing a tag to its word.
+size_t CharCount(const std::string& utf8);
+
 }  // namespace Language

@@ -1,7 +1,10 @@
 #include "shell/GameApp.h"
 
 #include "ads/AdLayer.h"
+#include "ads/AdsHostServices.h"
+#include "catalog/ConfigData.h"
 #include "core/GameBoxMg.h"
+#include "core/HostServices.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/DrawList.h"
@@ -142,7 +145,10 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
 }  // namespace
 
 void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
+  HostServices::SetCurrent(&AdsHostServices::Instance());
   auto& res = engine.resources();
+  // The one sound switch: every source asks it before it plays, so nothing else checks it.
+  engine.audio().muted = [](eng::AudioChannel) { return !ConfigData::Instance().IsSound; };
   RegisterShellSounds(res);
   GameChrome::RegisterPictures(res);
   res.RegisterPicture(kExitIcon, DrawExit);

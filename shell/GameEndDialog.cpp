@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "ads/AdsMg.h"
-#include "catalog/ConfigData.h"
 #include "core/GameBoxMg.h"
 #include "core/MatchMg.h"
 #include "engine/Engine.h"
@@ -136,7 +135,7 @@ void GameEndDialog::InitData() {
 }
 
 void GameEndDialog::PlaySound() {
-  if (ConfigData::Instance().IsSound && audioSource) audioSource->Play();
+  if (audioSource) audioSource->Play();
 }
 
 void GameEndDialog::InitView() {

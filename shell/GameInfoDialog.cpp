@@ -28,7 +28,7 @@ std::string KeyHelp() {
   const auto* k = lang.LanguageData && lang.LanguageData->KeyHelp ? &*lang.LanguageData->KeyHelp : nullptr;
   std::string red = k && !k->red.empty() ? k->red : "Red: W A S D + Space";
   std::string blue = k && !k->blue.empty() ? k->blue : "Blue: arrows + Enter";
-  return red + "    " + blue;
+  return red + "\n" + blue;
 }
 
 eng::Node* Build(eng::Node* parent) {
@@ -50,7 +50,7 @@ eng::Node* Build(eng::Node* parent) {
   view->BtnPkAiGo = ActionButton(box, "BtnPkAiGo", {-210, -390}, {380, 150}, Palette::Red, Or(home ? home->vsAi : "", "VS AI"));
   view->BtnPkUserGo =
       ActionButton(box, "BtnPkUserGo", {210, -390}, {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
-  auto* keys = GameChrome::Label(box, "KeyHelp", KeyHelp(), {0, -560}, {880, 80}, 34, Palette::Ink.WithAlpha(0.7f));
+  auto* keys = GameChrome::Label(box, "KeyHelp", KeyHelp(), {0, -575}, {880, 110}, 34, Palette::Ink.WithAlpha(0.7f));
   keys->SetWrap(true);
   view->BtnCloseGo = CloseButton(box, "BtnCloseGo", {410, 620});
   return root;

@@ -3,7 +3,6 @@
 #include "ads/AdsMg.h"
 #include "ads/AnalyticsMg.h"
 #include "ads/NativeAdsMg.h"
-#include "catalog/ConfigData.h"
 #include "catalog/LocalStorageUtil.h"
 #include "core/MatchMg.h"
 #include "engine/Engine.h"
@@ -111,6 +110,7 @@ eng::Node* Build(eng::Node* parent) {
   root->AddComponent<NativeAdsMg>()->icon = native;
   view->audioSource = root->AddComponent<eng::AudioSource>();
   view->audioSource->clip = eng::Engine::Get().resources().LoadClip("Sound/bg");
+  view->audioSource->channel = eng::AudioChannel::Music;
   return root;
 }
 }  // namespace
@@ -167,7 +167,7 @@ void GameScene::Update() {
 }
 
 void GameScene::PlayBgm() {
-  if (!ConfigData::Instance().IsSound) {
+  if (eng::Engine::Get().audio().IsMuted(eng::AudioChannel::Music)) {
     StopBgm();
     return;
   }

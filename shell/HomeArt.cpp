@@ -1,10 +1,13 @@
 #include "shell/HomeArt.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "catalog/GameConfig.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
+#include "lang/LanguageMg.h"
+#include "lang/TextCase.h"
 #include "util/Palette.h"
 
 namespace dp {
@@ -29,11 +32,12 @@ void DrawRole(DrawList& d, Vec2 min, Vec2 size, Color tint, Color body, Color de
   d.Arc(c + Vec2{0, -r * 0.1f}, r * 0.34f, r * 0.08f, eng::kPi * 1.15f, eng::kPi * 1.85f, Palette::Ink * tint);
 }
 
-void DrawBadge(DrawList& d, Vec2 min, Vec2 size, Color tint, Color fill, const char* word) {
+void DrawBadge(DrawList& d, Vec2 min, Vec2 size, Color tint, Color fill, const std::string& word) {
   d.RoundRect(min + Vec2{0, -size.y * 0.06f}, size, size.y * 0.5f, Palette::Shadow * tint);
   d.RoundRect(min, size, size.y * 0.5f, fill * tint);
   eng::TextStyle style;
-  style.size = size.y * 0.62f;
+  // Long words ("NOUVEAU") shrink to stay inside the pill.
+  style.size = std::min(size.y * 0.62f, size.x * 0.82f / (0.66f * float(std::max<size_t>(1, Language::CharCount(word)))));
   style.bold = true;
   style.color = Color::White() * tint;
   d.Text(word, min, size, style);
@@ -92,10 +96,10 @@ void RegisterHomeArt(eng::Resources& r) {
     DrawRole(d, min, size, tint, Palette::Blue, Palette::BlueDeep);
   });
   r.RegisterPicture("Home/New", [](DrawList& d, Vec2 min, Vec2 size, Color tint) {
-    DrawBadge(d, min, size, tint, Color::Rgb255(72, 176, 112), "NEW");
+    DrawBadge(d, min, size, tint, Color::Rgb255(72, 176, 112), Language::Label(&Language::ILabels::newBadge, "NEW"));
   });
   r.RegisterPicture("Home/Hot", [](DrawList& d, Vec2 min, Vec2 size, Color tint) {
-    DrawBadge(d, min, size, tint, Color::Rgb255(240, 100, 40), "HOT");
+    DrawBadge(d, min, size, tint, Color::Rgb255(240, 100, 40), Language::Label(&Language::ILabels::hot, "HOT"));
   });
   for (const auto& name : GameConfig::Instance().gameNameList) {
     std::string path = "GameSkin/" + name;

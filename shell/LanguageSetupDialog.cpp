@@ -43,7 +43,7 @@ eng::Node* Build(eng::Node* parent) {
                                               kRow * float(Language::kLanguageCount) + 20);
   view->scrollRect = scroll;
   view->contentTf = scroll->content();
-  view->selGo = ActionButton(box, "selGo", {0, -620}, {440, 160}, Palette::Blue, "OK");
+  view->selGo = ActionButton(box, "selGo", {0, -620}, {440, 160}, Palette::Blue, Language::Label(&Language::ILabels::ok, "OK"));
   return root;
 }
 }  // namespace
@@ -111,7 +111,7 @@ void LanguageSetupDialog::SetLanguage(ELanguageType type) {
 }
 
 void LanguageSetupDialog::OnSel() {
-  StartRoutine(GameConfig::Instance().GetJosn());
+  StartRoutine(GameConfig::Instance().GetJosn(Language::ToString(Language::LanguageMg::Instance().languageType)));
   StartRoutine(Language::LanguageMg::Instance().GetLangJosn());
   StartRoutine(WaitForBoth());
 }

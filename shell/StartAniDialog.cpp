@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "catalog/ConfigData.h"
 #include "core/GameBoxMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -68,7 +67,7 @@ void StartAniDialog::InitView() {
 }
 
 eng::Routine StartAniDialog::RunAni() {
-  if (ConfigData::Instance().IsSound && audioSource) audioSource->Play();
+  if (audioSource) audioSource->Play();
   co_await eng::NextFrame();
   Show(2);
   co_await eng::WaitSeconds{kThree};

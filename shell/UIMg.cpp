@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
+#include "lang/LanguageMg.h"
 #include "shell/ViewBase.h"
 #include "util/SoundUtil.h"
 
@@ -27,7 +28,7 @@ UIMg* UIMg::Instance() {
 void UIMg::Awake() {
   AppContext::Current().Get<UiSlot>().ui = this;
   DialogService::SetCurrent(this);
-  GameConfig::Instance().Init(this);
+  GameConfig::Instance().Init(this, Language::ToString(Language::LanguageMg::Instance().languageType));
   SoundUtil::Instance().Init();
   for (const char* name : {ActivityUrls::GameHome, ActivityUrls::PkHome, ActivityUrls::PkGameInfo, ActivityUrls::PkExit,
                            ActivityUrls::PkEndResult, ActivityUrls::GameMode, ActivityUrls::GameInfo, ActivityUrls::GameEnd,

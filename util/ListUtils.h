@@ -2,7 +2,7 @@
 #include <random>
 #include <vector>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 
 namespace dp {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/base/Vec2.h"
 
 namespace dp {

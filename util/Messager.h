@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 
 namespace dp {
 

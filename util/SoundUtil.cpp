@@ -1,6 +1,6 @@
 #include "util/SoundUtil.h"
 
-#include "catalog/ConfigData.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -20,6 +20,7 @@ SoundUtil& SoundUtil::Instance() {
 void SoundUtil::Awake() {
   AppContext::Current().Get<SoundSlot>().instance = this;
   bgSource = node()->AddComponent<eng::AudioSource>();
+  bgSource->channel = eng::AudioChannel::Music;
   soundSource = node()->AddComponent<eng::AudioSource>();
 }
 
@@ -37,7 +38,7 @@ void SoundUtil::Init() {
 }
 
 void SoundUtil::PlaySoundClip(ESoundName name, float volumeScale) {
-  if (!ConfigData::Instance().IsSound || !soundSource) return;
+  if (!soundSource) return;
   std::string wanted = std::string("Sound/") + kSoundNames[size_t(name)];
   for (auto* clip : soundAudioClips)
     if (clip->name == wanted) {

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/base/Object.h"
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"

@@ -1,9 +1,13 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
 
 namespace eng {
+
+/// What a source plays: short effects, or the music behind a screen. Each can be muted.
+enum class AudioChannel { Effects, Music };
 
 /// Plays clips. The SDL_mixer device plays them for real; the null device only keeps time,
 /// so "is playing" still answers in headless runs. Every play is reported to the trace as a
@@ -19,6 +23,12 @@ class AudioDevice {
   /// Called once per frame with the frame's unscaled time.
   virtual void Update(double now) = 0;
   virtual void PauseAll(bool paused) = 0;
+
+  /// The sound switch: asked before every play of a source, so a muted clip is not played at
+  /// all (and leaves no "sound" event). The game points it at its stored switches; unset,
+  /// nothing is muted. Engine::SetAudio carries it over to a new device.
+  std::function<bool(AudioChannel)> muted;
+  bool IsMuted(AudioChannel channel) const { return muted && muted(channel); }
 
   static std::unique_ptr<AudioDevice> CreateMixer();  ///< null device when the mixer cannot open
   static std::unique_ptr<AudioDevice> CreateNull();

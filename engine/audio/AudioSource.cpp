@@ -10,11 +10,11 @@ void AudioSource::Play() {
   if (!clip || !isActiveAndEnabled()) return;
   auto& audio = Engine::Get().audio();
   audio.Stop(voice_);
-  voice_ = audio.Play(*clip, volume, loop);
+  voice_ = audio.IsMuted(channel) ? -1 : audio.Play(*clip, volume, loop);
 }
 
 void AudioSource::PlayOneShot(const AudioClip* oneShot, float volumeScale) {
-  if (!oneShot || !isActiveAndEnabled()) return;
+  if (!oneShot || !isActiveAndEnabled() || Engine::Get().audio().IsMuted(channel)) return;
   ForgetFinishedOneShots();
   int voice = Engine::Get().audio().Play(*oneShot, volume * volumeScale, false);
   if (voice >= 0) oneShots_.push_back({voice, volumeScale});

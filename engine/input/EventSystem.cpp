@@ -51,13 +51,15 @@ void EventSystem::Process(const Input& input, Node* root) {
     p.data.pointerId = t.id;
     p.data.delta = t.position - p.data.position;
     p.data.position = t.position;
-    if (t.phase == TouchPhase::Began) {
+    // A finger that went down and up within one frame gets its down, then its up.
+    if (t.began) {
       p.data.delta = {};
       Down(p, root);
     } else if (t.phase == TouchPhase::Moved) {
       Move(p, root);
-    } else if (t.phase == TouchPhase::Ended) {
-      Move(p, root);
+    }
+    if (t.phase == TouchPhase::Ended) {
+      if (!t.began) Move(p, root);
       Up(p, root);
       pointers_.erase(t.id);
     }

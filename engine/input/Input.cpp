@@ -14,6 +14,7 @@ void Input::BeginFrame() {
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
   for (auto& t : touches_) {
     t.phase = TouchPhase::Stationary;
+    t.began = false;
     t.deltaPosition = {};
   }
   mousePressed_ = mouseReleased_ = false;
@@ -44,7 +45,7 @@ void Input::ApplyTouch(const Event& e) {
       it->position = e.pos;
       return;  // a repeated down of a held finger is a move
     }
-    touches_.push_back({e.id, e.pos, {}, TouchPhase::Began});
+    touches_.push_back({e.id, e.pos, {}, TouchPhase::Began, true});
     return;
   }
   if (it == touches_.end()) return;  // move or up of a finger we never saw go down

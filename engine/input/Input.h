@@ -14,6 +14,9 @@ struct Touch {
   Vec2 position;       ///< canvas point (origin bottom-left, y up)
   Vec2 deltaPosition;
   TouchPhase phase = TouchPhase::Began;
+  /// The finger went down this frame. Stays true when it also lifted within the same frame
+  /// (phase Ended), so a quick tap at a low frame rate still counts as a press.
+  bool began = false;
 };
 
 /// Pointer and key state for the frame. Backends (SDL events, the script, the monkey) queue

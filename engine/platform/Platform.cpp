@@ -3,6 +3,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -50,6 +51,15 @@ std::string LanguageNameForLocale(const std::string& locale) {
 Platform::Platform(std::string dataFolder, std::string userFolder)
     : dataFolder_(std::move(dataFolder)), userFolder_(std::move(userFolder)) {}
 
+Platform::~Platform() { ReapOpeners(); }
+
+void Platform::ReapOpeners() {
+  std::erase_if(openers_, [](int pid) {
+    pid_t r = waitpid(pid_t(pid), nullptr, WNOHANG);
+    return r == pid || (r < 0 && errno != EINTR);
+  });
+}
+
 std::string Platform::DeviceLanguage() const {
   if (!languageOverride_.empty()) return languageOverride_;
   return LanguageNameForLocale(LocaleString());
@@ -69,13 +79,14 @@ bool Platform::OpenUrl(const std::string& url) {
   }
   Trace::Emit("open_url", {{"url", url}});
   if (headless_) return true;
-  const char* argv[] = {"xdg-open", url.c_str(), nullptr};
+  const char* argv[] = {urlOpener_.c_str(), url.c_str(), nullptr};
   pid_t pid = 0;
-  int rc = posix_spawnp(&pid, "xdg-open", nullptr, nullptr, const_cast<char* const*>(argv), environ);
+  int rc = posix_spawnp(&pid, urlOpener_.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ);
   if (rc != 0) {
-    Log::Warning("cannot start xdg-open");
+    Log::Warning("cannot start " + urlOpener_);
     return false;
   }
+  openers_.push_back(int(pid));
   return true;
 }
 
@@ -100,6 +111,7 @@ std::shared_ptr<FileRequest> Platform::ReadDataFile(const std::string& relativeP
 }
 
 void Platform::Update() {
+  if (!openers_.empty()) ReapOpeners();
   for (auto& p : pending_) {
     if (p.issuedThisFrame) {
       p.issuedThisFrame = false;
@@ -108,14 +120,15 @@ void Platform::Update() {
     if (!IsSafeRelative(p.path)) {
       p.req->error = "invalid data path: " + p.path;
     } else {
-      std::ifstream in(std::filesystem::path(dataFolder_) / p.path, std::ios::binary);
-      if (!in) {
-        p.req->error = "cannot read " + p.path;
-      } else {
-        std::stringstream ss;
-        ss << in.rdbuf();
-        p.req->text = ss.str();
-      }
+      // A folder opens as a stream on Linux and reads as nothing: that is no file either.
+      auto full = std::filesystem::path(dataFolder_) / p.path;
+      std::error_code ec;
+      std::ifstream in;
+      if (std::filesystem::is_regular_file(full, ec)) in.open(full, std::ios::binary);
+      std::stringstream ss;
+      if (in.is_open()) ss << in.rdbuf();
+      if (!in.is_open() || in.bad()) p.req->error = "cannot read " + p.path;
+      else p.req->text = ss.str();
     }
     p.req->done = true;
   }

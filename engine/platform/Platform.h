@@ -18,6 +18,8 @@ enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
 class Platform {
  public:
   Platform(std::string dataFolder, std::string userFolder);
+  ~Platform();
+  Platform(const Platform&) = delete;
 
   const std::string& dataFolder() const { return dataFolder_; }
   const std::string& userFolder() const { return userFolder_; }
@@ -33,6 +35,10 @@ class Platform {
   /// addresses are accepted. In headless runs nothing is opened.
   bool OpenUrl(const std::string& url);
   void SetHeadless(bool h) { headless_ = h; }
+  /// The program that opens addresses (tests put a harmless one in its place).
+  void SetUrlOpener(std::string program) { urlOpener_ = std::move(program); }
+  /// Openers started and not yet reaped: each is waited for by a later Update once it exits.
+  size_t runningOpeners() const { return openers_.size(); }
 
   Reachability NetworkReachability() const;
   /// Forces the reachability (tests, and the settings file of the house-ad stand-in).
@@ -40,11 +46,14 @@ class Platform {
 
   /// Starts reading dataFolder/relativePath. Paths that leave the data folder are refused.
   std::shared_ptr<FileRequest> ReadDataFile(const std::string& relativePath);
-  /// Completes requests issued in earlier frames.
+  /// Completes requests issued in earlier frames and reaps openers that have exited.
   void Update();
 
  private:
+  void ReapOpeners();
   std::string dataFolder_, userFolder_, languageOverride_;
+  std::string urlOpener_ = "xdg-open";
+  std::vector<int> openers_;  ///< process ids
   bool headless_ = false;
   int reachOverride_ = -1;
   struct Pending { std::shared_ptr<FileRequest> req; std::string path; bool issuedThisFrame; };

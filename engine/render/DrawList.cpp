@@ -113,11 +113,13 @@ void DrawList::PopClip() {
 
 // --- batching
 
-DrawList::Command& DrawList::Batch(int texture) {
-  if (cmds_.empty() || cmds_.back().kind != Kind::Triangles || cmds_.back().texture != texture) {
+DrawList::Command& DrawList::Batch(int texture, const std::shared_ptr<const PixelImage>& pixels) {
+  if (cmds_.empty() || cmds_.back().kind != Kind::Triangles || cmds_.back().texture != texture ||
+      cmds_.back().pixels != pixels) {
     Command cmd = MakeCommand(Kind::Triangles);
     cmd.first = uint32_t(verts_.size());
     cmd.texture = texture;
+    cmd.pixels = pixels;
     cmds_.push_back(std::move(cmd));
   }
   return cmds_.back();
@@ -423,6 +425,16 @@ void DrawList::Triangles(const std::vector<Vertex>& verts, int texture) {
   if (whole == 0) return;
   Batch(texture).count += uint32_t(whole);
   for (size_t i = 0; i < whole; ++i) verts_.push_back({ToCanvas(verts[i].pos), Tint(verts[i].color), verts[i].uv});
+}
+
+void DrawList::Pixels(std::shared_ptr<const PixelImage> image, Vec2 min, Vec2 size, Color tint) {
+  if (!image) return;
+  const Color c = Tint(tint);
+  const Vec2 max = min + size;
+  const Vertex v00{ToCanvas(min), c, {0, 0}}, v10{ToCanvas({max.x, min.y}), c, {1, 0}};
+  const Vertex v11{ToCanvas(max), c, {1, 1}}, v01{ToCanvas({min.x, max.y}), c, {0, 1}};
+  Batch(-1, image).count += 6;
+  verts_.insert(verts_.end(), {v00, v10, v11, v00, v11, v01});
 }
 
 void DrawList::Text(const std::string& utf8, Vec2 boxMin, Vec2 boxSize, const TextStyle& style) {

@@ -1,11 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/base/Affine.h"
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
+#include "engine/render/PixelImage.h"
 
 namespace eng {
 
@@ -40,6 +42,7 @@ class DrawList {
     Kind kind;
     uint32_t first = 0, count = 0;  ///< Triangles: vertex range (three per triangle)
     int texture = -1;               ///< Triangles: render-target texture id, -1 = none
+    std::shared_ptr<const PixelImage> pixels;  ///< Triangles: CPU pixels to texture with instead
     std::string text;               ///< Text
     TextStyle style;
     Affine transform;               ///< Text: box space to canvas; Clip: unused
@@ -85,6 +88,8 @@ class DrawList {
   /// Raw triangles (three vertices each) in the current transform's space. With a render
   /// target's texture id, uv (0,0) is the target's bottom-left corner and (1,1) its top-right.
   void Triangles(const std::vector<Vertex>& verts, int texture = -1);
+  /// CPU pixels stretched over a rectangle of the current transform's space, tinted.
+  void Pixels(std::shared_ptr<const PixelImage> image, Vec2 min, Vec2 size, Color tint = Color::White());
 
   // --- text
   /// Text laid out in a box of the current transform's space (the renderer shapes and draws it).
@@ -100,7 +105,7 @@ class DrawList {
   void Stroke(const std::vector<Vec2>& pts, float width, Color c, bool closed, bool roundCaps);
   Color Tint(Color c) const { return c.WithAlpha(c.a * alphas_.back()); }
   Vec2 ToCanvas(Vec2 p) const { return transforms_.back().Apply(p); }
-  Command& Batch(int texture);
+  Command& Batch(int texture, const std::shared_ptr<const PixelImage>& pixels = nullptr);
 
   enum class Interior { FanFromFirst, FanFromCentre, EarClip };
   /// Fills a closed canvas-space outline and feathers its edge. `colours` holds one colour per

@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/Scene.h"
 
 namespace eng {
 
-Letterbox Letterbox::Fit(int outputW, int outputH) {
+Letterbox Letterbox::Fit(int outputW, int outputH, Vec2 canvas) {
   Letterbox lb;
   float w = float(std::max(outputW, 1)), h = float(std::max(outputH, 1));
-  lb.canvasW = Scene::kCanvasWidth;
-  lb.canvasH = Scene::kCanvasHeight;
+  lb.canvasW = canvas.x;
+  lb.canvasH = canvas.y;
   lb.scale = std::min(w / lb.canvasW, h / lb.canvasH);
   lb.offsetX = 0.5f * (w - lb.canvasW * lb.scale);
   lb.offsetY = 0.5f * (h - lb.canvasH * lb.scale);

@@ -11,7 +11,7 @@ struct Letterbox {
   float offsetX = 0, offsetY = 0;  ///< top-left corner of the canvas, in output pixels
   float canvasW = 1, canvasH = 1;  ///< the size of what is mapped, in its own units
 
-  static Letterbox Fit(int outputW, int outputH);
+  static Letterbox Fit(int outputW, int outputH, Vec2 canvas);
   /// A pixel-for-pixel mapping for a render target of this size (its units are its pixels).
   static Letterbox Identity(int width, int height);
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -34,6 +35,7 @@ SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface
 SdlRenderer::~SdlRenderer() {
   text_.reset();  // its textures belong to the renderer
   for (auto& t : targets_) SDL_DestroyTexture(t.texture);
+  for (auto& [id, e] : pixelTextures_) SDL_DestroyTexture(e.texture);
   SDL_DestroyRenderer(renderer_);
   if (surface_) SDL_FreeSurface(surface_);
 }
@@ -88,7 +90,7 @@ void SdlRenderer::OutputSize(int& w, int& h) const {
 Letterbox SdlRenderer::Mapping() const {
   int w, h;
   OutputSize(w, h);
-  return Letterbox::Fit(w, h);
+  return Letterbox::Fit(w, h, Engine::CanvasSize());
 }
 
 Vec2 SdlRenderer::WindowToCanvas(int px, int py) const {
@@ -98,7 +100,7 @@ Vec2 SdlRenderer::WindowToCanvas(int px, int py) const {
   int winW = outW, winH = outH;
   if (window_) SDL_GetWindowSize(window_, &winW, &winH);
   float fx = winW > 0 ? float(outW) / float(winW) : 1.f, fy = winH > 0 ? float(outH) / float(winH) : 1.f;
-  return Letterbox::Fit(outW, outH).PixelToCanvas({float(px) * fx, float(py) * fy});
+  return Letterbox::Fit(outW, outH, Engine::CanvasSize()).PixelToCanvas({float(px) * fx, float(py) * fy});
 }
 
 Vec2 SdlRenderer::MeasureText(const std::string& utf8, const TextStyle& style) { return text_->Measure(utf8, style); }
@@ -118,6 +120,7 @@ void SdlRenderer::Draw(const DrawList& list, Color clear) {
   SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
   SDL_RenderFillRect(renderer_, &bounds);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  DropStalePixelTextures();
   Replay(list, mapping, bounds);
   SDL_RenderSetClipRect(renderer_, nullptr);
 }
@@ -154,7 +157,10 @@ void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& c
   const auto& verts = list.vertices();
   if (cmd.count == 0 || size_t(cmd.first) + cmd.count > verts.size()) return;
   SDL_Texture* texture = nullptr;
-  if (cmd.texture >= 0) {
+  if (cmd.pixels) {
+    texture = PixelTexture(cmd.pixels);
+    if (!texture) return;
+  } else if (cmd.texture >= 0) {
     if (size_t(cmd.texture) >= targets_.size()) return;
     texture = targets_[size_t(cmd.texture)].texture;
   }
@@ -166,6 +172,34 @@ void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& c
     scratch_[i] = {{p.x, p.y}, ToSdl(v.color), {v.uv.x, 1.f - v.uv.y}};
   }
   SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(cmd.count), nullptr, 0);
+}
+
+SDL_Texture* SdlRenderer::PixelTexture(const std::shared_ptr<const PixelImage>& image) {
+  PixelTextureEntry& e = pixelTextures_[image->id()];
+  if (!e.texture) {
+    e.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, image->width(),
+                                  image->height());
+    if (!e.texture) {
+      pixelTextures_.erase(image->id());
+      return nullptr;
+    }
+    SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(e.texture, SDL_ScaleModeLinear);
+    e.image = image;
+  }
+  if (e.version != image->version()) {
+    SDL_UpdateTexture(e.texture, nullptr, image->data(), image->width() * 4);
+    e.version = image->version();
+  }
+  return e.texture;
+}
+
+void SdlRenderer::DropStalePixelTextures() {
+  std::erase_if(pixelTextures_, [](const auto& item) {
+    if (!item.second.image.expired()) return false;
+    SDL_DestroyTexture(item.second.texture);
+    return true;
+  });
 }
 
 void SdlRenderer::Present() {

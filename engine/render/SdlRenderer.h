@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <SDL.h>
@@ -43,6 +45,10 @@ class SdlRenderer final : public Renderer {
   void Replay(const DrawList& list, const Letterbox& mapping, const SDL_Rect& bounds);
   void DrawTriangles(const DrawList& list, const DrawList::Command& cmd, const Letterbox& mapping);
   std::vector<uint8_t> ReadTarget(SDL_Texture* target, const SDL_Rect* rect);
+  /// The texture showing CPU pixels, uploaded again when they changed.
+  SDL_Texture* PixelTexture(const std::shared_ptr<const PixelImage>& image);
+  /// Frees the textures of pixel images that no longer exist.
+  void DropStalePixelTextures();
 
   struct Target {
     SDL_Texture* texture = nullptr;
@@ -53,6 +59,12 @@ class SdlRenderer final : public Renderer {
   SDL_Surface* surface_;  ///< headless only: what the software renderer draws into
   std::unique_ptr<TextRenderer> text_;
   std::vector<Target> targets_;
+  struct PixelTextureEntry {
+    SDL_Texture* texture = nullptr;
+    uint64_t version = 0;
+    std::weak_ptr<const PixelImage> image;
+  };
+  std::unordered_map<uint64_t, PixelTextureEntry> pixelTextures_;
   std::vector<SDL_Vertex> scratch_;
 };
 

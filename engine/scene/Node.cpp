@@ -161,7 +161,7 @@ void Node::SetRotation(float worldDeg) {
   SetLocalRotation(worldDeg - (parent_ ? parent_->rotation() : 0.f));
 }
 
-Vec2 Node::ParentSize() const { return parent_ ? parent_->size() : Vec2{Scene::kCanvasWidth, Scene::kCanvasHeight}; }
+Vec2 Node::ParentSize() const { return parent_ ? parent_->size() : Engine::CanvasSize(); }
 Vec2 Node::ParentRectMin() const { return parent_ ? parent_->rectMin() : Vec2{}; }
 
 Vec2 Node::size() const {

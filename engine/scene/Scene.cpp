@@ -7,10 +7,10 @@
 
 namespace eng {
 
-Scene::Scene() : root_(new Node("Root")) {
+Scene::Scene(Vec2 canvasSize) : root_(new Node("Root")) {
   root_->SetAnchors({0, 0}, {0, 0});
   root_->SetPivot({0, 0});
-  root_->SetSizeDelta({kCanvasWidth, kCanvasHeight});
+  root_->SetSizeDelta(canvasSize);
   // The canvas's corner is the origin of screen points; changing the anchors above kept the
   // old anchored position, so put the root back on the origin.
   root_->SetLocalPosition({0, 0});

@@ -13,10 +13,7 @@ namespace eng {
 /// The root covers the design canvas with its origin at the bottom-left corner.
 class Scene {
  public:
-  static constexpr float kCanvasWidth = 1125.f;
-  static constexpr float kCanvasHeight = 2436.f;
-
-  Scene();
+  explicit Scene(Vec2 canvasSize);
   ~Scene();
 
   Node* root() const { return root_.get(); }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -144,7 +143,7 @@ void AnswerGameMg::OnGarde(bool red, bool correct) {
 
 void AnswerGameMg::PlaySound(bool correct) {
   const eng::AudioClip* clip = correct ? audioClipOk : audioClipNo;
-  if (dp::ConfigData::Instance().IsSound && audioSource && clip) audioSource->PlayOneShot(clip);
+  if (audioSource && clip) audioSource->PlayOneShot(clip);
 }
 
 eng::Routine AnswerGameMg::NextQuestion() {

@@ -2,8 +2,8 @@
 
 #include "games/answer/AnswerTemplate.h"
 
-namespace dp {
+namespace AnswerGame {
 
-void RegisterAnswerGame(eng::Resources& resources) { AnswerGame::RegisterAnswerTemplate(resources); }
+void Register(eng::Resources& resources) { RegisterAnswerTemplate(resources); }
 
-}  // namespace dp
+}  // namespace AnswerGame

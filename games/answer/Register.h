@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace AnswerGame {
 
 /// Registers the template "GamePrefabs/AnswerGame", its skin picture and its clips.
-void RegisterAnswerGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace AnswerGame

@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "util/Palette.h"
 #include "util/PictureBox.h"
+#include "util/Sides.h"
 
 namespace ArcheryGame::Pictures {
 namespace {
@@ -25,11 +26,13 @@ constexpr Color kSteel = Color::Rgb255(214, 222, 234);
 constexpr Color kSteelDark = Color::Rgb255(130, 142, 162);
 constexpr Color kString = Color::Rgb255(250, 244, 226);
 
+// A side's three tones.
 struct SideColours {
   Color main, deep, light;
+  explicit constexpr SideColours(bool red) : main(dp::Sides::Colour(red)), deep(dp::Sides::Deep(red)), light(dp::Sides::Light(red)) {}
 };
-constexpr SideColours kRed{dp::Palette::Red, dp::Palette::RedDeep, dp::Palette::RedLight};
-constexpr SideColours kBlue{dp::Palette::Blue, dp::Palette::BlueDeep, dp::Palette::BlueLight};
+constexpr SideColours kRed{true};
+constexpr SideColours kBlue{false};
 
 // Points along a quadratic curve from a through the pull of c to b.
 std::vector<Vec2> Curve(Vec2 a, Vec2 c, Vec2 b, int pieces = 16) {

@@ -10,6 +10,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/archery/ArcheryGameMg.h"
 #include "games/archery/ArcheryPictures.h"
@@ -21,7 +22,7 @@
 #include "games/archery/GameController.h"
 #include "games/archery/ShootTarget.h"
 #include "games/archery/Shooter.h"
-#include "games/archery/Sounds.h"
+#include "games/archery/ArcherySounds.h"
 #include "games/archery/TargetItem.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
@@ -29,22 +30,11 @@
 
 namespace ArcheryGame {
 namespace {
-constexpr const char* kPrefab = "GamePrefabs/ArcheryGame";
 constexpr const char* kArrowRed = "Prefabs/ArcheryGame/ArrowRed";
 constexpr const char* kArrowBlue = "Prefabs/ArcheryGame/ArrowBlue";
 constexpr const char* kTargetPrefab = "Prefabs/ArcheryGame/Target";
 constexpr const char* kEffectPrefab = "Prefabs/ArcheryGame/HitEffect";
 constexpr float kHalfHeight = 1218;
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 // An arrow's origin is its nock; it points up its own y axis.
 eng::Node* BuildArrow(eng::Node* parent, bool red) {
@@ -70,11 +60,7 @@ eng::Node* BuildArrowRed(eng::Node* parent) { return BuildArrow(parent, true); }
 eng::Node* BuildArrowBlue(eng::Node* parent) { return BuildArrow(parent, false); }
 
 eng::Node* BuildTarget(eng::Node* parent) {
-  eng::Node* n = eng::Node::Create("Target", parent);
-  n->SetSize({kTuning.TargetSize, kTuning.TargetSize});
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(Pictures::Target);
-  img->SetRaycastTarget(false);
+  eng::Node* n = eng::PictureNode("Target", parent, Pictures::Target).Size(kTuning.TargetSize).node();
   n->AddComponent<eng::CircleCollider>(kTuning.TargetRadius)->SetTrigger(true);
   n->AddComponent<TargetItem>();
   return n;
@@ -97,17 +83,17 @@ ShootTarget::LevelVessel Motion(const MotionData& m) {
   v.Angle = m.Angle;
   v.AngleTime = m.AngleTime;
   // An eased sweep leaves and reaches its ends gently; without keys a sweep runs evenly.
-  if (m.eased) v.Curve = eng::AnimationCurve({{0, 0, 0, 0}, {1, 1, 0, 0}});
+  if (m.eased) v.Curve = eng::AnimationCurve::EaseInOut(0, 0, 1, 1);
   return v;
 }
 
 ShootTarget* BuildWheel(eng::Node* field) {
   const float d = 2 * kTuning.WheelRadius;
-  Picture(field, "Halo", Pictures::Halo, {0, 0}, {d * 1.3f, d * 1.3f});
+  eng::PictureNode("Halo", field, Pictures::Halo).Size(d * 1.3f);
   eng::Node* wheel = eng::Node::Create("ShootTarget", field);
   wheel->SetSize({d, d});
   // The face is the wheel's first child: the targets laid out later are drawn over it.
-  Picture(wheel, "WheelFace", Pictures::Wheel, {0, 0}, {d, d});
+  eng::PictureNode("WheelFace", wheel, Pictures::Wheel).Size(d);
   auto* target = wheel->AddComponent<ShootTarget>();
   target->targetItemTemp = kTargetPrefab;
   for (const MotionData& m : kTuning.rotateData) target->rotateData.push_back(Motion(m));
@@ -125,7 +111,7 @@ Shooter* BuildSide(eng::Node* field, bool red) {
   eng::Node* side = eng::Node::Create(red ? "RedShooter" : "BlueShooter", field);
   side->Stretch();
   if (!red) side->SetLocalRotation(180);
-  Picture(side, "Range", Pictures::Range, {0, -kHalfHeight + 260}, {1125, 520});
+  eng::PictureNode("Range", side, Pictures::Range).Size({1125, 520}).At({0, -kHalfHeight + 260});
 
   eng::Node* area = eng::Node::Create("TouchArea", side);
   area->SetSize({1125, kHalfHeight});
@@ -137,9 +123,11 @@ Shooter* BuildSide(eng::Node* field, bool red) {
   pack->ShootNode = field;
   for (int i = 0; i < kTuning.count; ++i) {
     const eng::Vec2 at = kTuning.PackFirst + eng::Vec2{kTuning.PackPitch * float(i), 0};
-    pack->FakeArrows.push_back(Picture(pack->node(), "FakeArrow_" + std::to_string(i),
-                                       red ? Pictures::ArrowRed : Pictures::ArrowBlue, at, kTuning.PackArrowSize)
-                                   ->node());
+    pack->FakeArrows.push_back(eng::PictureNode("FakeArrow_" + std::to_string(i), pack->node(),
+                                                red ? Pictures::ArrowRed : Pictures::ArrowBlue)
+                                   .Size(kTuning.PackArrowSize)
+                                   .At(at)
+                                   .node());
   }
 
   eng::Node* bowNode = eng::Node::Create("Bow", side);
@@ -152,8 +140,8 @@ Shooter* BuildSide(eng::Node* field, bool red) {
   bow->MaxY = kTuning.MaxY;
   bow->ChordWidth = kTuning.ChordWidth;
   bow->ChordColor = eng::Color::Rgb255(250, 244, 226);
-  Picture(bowNode, "BowArt", red ? Pictures::BowRed : Pictures::BowBlue, {0, 0}, kTuning.BowSize)
-      ->SetShadow({8, -12}, 14, dp::Palette::Shadow);
+  eng::Image* art = eng::PictureNode("BowArt", bowNode, red ? Pictures::BowRed : Pictures::BowBlue).Size(kTuning.BowSize);
+  art->SetShadow({8, -12}, 14, dp::Palette::Shadow);
   bow->ArrowRect = eng::Node::Create("ArrowRect", bowNode);
 
   auto* shooter = side->AddComponent<Shooter>();
@@ -166,7 +154,7 @@ Shooter* BuildSide(eng::Node* field, bool red) {
 eng::Node* Build(eng::Node* parent) {
   const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
   auto& res = eng::Engine::Get().resources();
-  eng::Node* root = eng::Node::Create("ArcheryGame", parent);
+  eng::Node* root = eng::Node::Create(kGameName, parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
   eng::Node* field = eng::Node::Create("Field", root);
@@ -176,7 +164,8 @@ eng::Node* Build(eng::Node* parent) {
   Shooter* blue = BuildSide(field, false);
   eng::Node* effects = eng::Node::Create("Effects", field);
   effects->Stretch();
-  effects->AddComponent<DisEffects>()->effectTemplate = kEffectPrefab;
+  auto* bursts = effects->AddComponent<DisEffects>();
+  bursts->effectTemplate = kEffectPrefab;
   auto scores = dp::GameChrome::ScoreBadgesAt(root, kTuning.ScoreBadgeAt, twoPlayers);
 
   auto* sounds = root->AddComponent<Sounds>();
@@ -194,18 +183,18 @@ eng::Node* Build(eng::Node* parent) {
   mg->GardeText = scores.red;
   mg->GardeEnemyText = scores.blue;
   mg->gameController = controller;
+  mg->sounds = sounds;
+  mg->effects = bursts;
   return root;
 }
 }  // namespace
 
 void RegisterTemplate(eng::Resources& r) {
-  Pictures::Register(r);
-  RegisterClips(r);
   r.RegisterTemplate(kArrowRed, BuildArrowRed);
   r.RegisterTemplate(kArrowBlue, BuildArrowBlue);
   r.RegisterTemplate(kTargetPrefab, BuildTarget);
   r.RegisterTemplate(kEffectPrefab, BuildEffect);
-  r.RegisterTemplate(kPrefab, Build);
+  r.RegisterTemplate(kTemplate, Build);
 }
 
 }  // namespace ArcheryGame

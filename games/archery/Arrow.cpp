@@ -1,8 +1,10 @@
 #include "games/archery/Arrow.h"
 
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
+#include "games/archery/ArcheryTemplate.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 
 namespace ArcheryGame {
 
@@ -16,7 +18,7 @@ void Arrow::Shoot() {
   ShootTime = eng::Engine::Get().time().time();
   if (ShootNode) node()->SetParent(ShootNode.get(), true);
   IsShot = true;
-  eng::Trace::Emit("game_event", {{"game", "ArcheryGame"}, {"name", "arrow_shot"}, {"value", isRed ? "red" : "blue"}});
+  dp::GameEvent(kGameName, "arrow_shot", dp::Sides::Name(isRed));
 }
 
 void Arrow::DesArrow() {

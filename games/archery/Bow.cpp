@@ -4,7 +4,7 @@
 #include "engine/scene/Node.h"
 #include "games/archery/ArcheryTuning.h"
 #include "games/archery/Arrow.h"
-#include "games/archery/Sounds.h"
+#include "games/archery/ArcherySounds.h"
 
 namespace ArcheryGame {
 

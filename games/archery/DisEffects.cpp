@@ -2,10 +2,12 @@
 
 #include <cmath>
 
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
-#include "util/Palette.h"
+#include "games/archery/ArcheryGameMg.h"
+#include "util/Sides.h"
 #include "util/tween/TweenAni.h"
 
 namespace ArcheryGame {
@@ -16,8 +18,8 @@ float EaseOut(float t) { return 1 - (1 - t) * (1 - t); }
 
 void HitBurst::OnDraw(eng::DrawList& d) {
   const float t = progress, k = EaseOut(t), fade = 1 - t;
-  const eng::Color side = isRed ? dp::Palette::Red : dp::Palette::Blue;
-  const eng::Color light = isRed ? dp::Palette::RedLight : dp::Palette::BlueLight;
+  const eng::Color side = dp::Sides::Colour(isRed);
+  const eng::Color light = dp::Sides::Light(isRed);
   d.Circle({0, 0}, 40 + 50 * k, light.WithAlpha(0.3f * fade));
   d.Ring({0, 0}, 50 + 70 * k, 12 * fade + 2, side.WithAlpha(0.9f * fade));
   // A gold star flash that shrinks as the ring spreads.
@@ -37,39 +39,32 @@ void HitBurst::OnDraw(eng::DrawList& d) {
   }
 }
 
-eng::Ref<DisEffects> DisEffects::instance;
-
-void DisEffects::Awake() { instance = this; }
+void DisEffects::Awake() {
+  pool = dp::ObjectPool<eng::Node>(node(), [this](eng::Node* parent) -> eng::Node* {
+    eng::Node* n = eng::Engine::Get().resources().Instantiate(effectTemplate, parent);
+    auto* ani = n ? n->GetComponent<FrameWork::TweenAni>() : nullptr;
+    if (!ani) return n;
+    ani->onCompoleted.Add([effect = eng::Ref<eng::Node>(n)] {
+      if (effect) effect->SetActive(false);
+    });
+    return n;
+  });
+}
 
 void DisEffects::CallEffect(eng::Vec2 worldPos, bool isRed) {
-  if (DisEffects* e = instance.get()) e->Play(worldPos, isRed);
+  ArcheryGameMg* game = dp::RunningGame<ArcheryGameMg>();
+  if (DisEffects* e = game ? game->effects.get() : nullptr) e->Play(worldPos, isRed);
 }
 
 void DisEffects::Play(eng::Vec2 worldPos, bool isRed) {
-  eng::Node* n = nullptr;
-  while (!hidden.empty() && !n) {
-    n = hidden.front().get();
-    hidden.pop_front();
-  }
-  if (!n) {
-    n = eng::Engine::Get().resources().Instantiate(effectTemplate, node());
-    auto* ani = n ? n->GetComponent<FrameWork::TweenAni>() : nullptr;
-    if (!ani) return;
-    ani->onCompoleted.Add([self = eng::Ref<DisEffects>(this), effect = eng::Ref<eng::Node>(n)] {
-      if (!self || !effect || !effect->activeSelf()) return;
-      effect->SetActive(false);
-      self->hidden.push_back(effect);
-    });
-    n->SetActive(false);
-  }
+  eng::Node* n = pool.Take();
+  if (!n) return;
   if (auto* burst = n->GetComponent<HitBurst>()) {
     burst->isRed = isRed;
     burst->progress = 0;
   }
-  n->SetParent(node());
   n->SetLocalScale(1.f);
   n->SetPosition(worldPos);
-  n->SetActive(true);
 }
 
 }  // namespace ArcheryGame

@@ -1,9 +1,9 @@
 #pragma once
-#include <deque>
 #include <string>
 
 #include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
+#include "util/ObjectPool.h"
 #include "util/tween/ITweener.h"
 
 namespace ArcheryGame {
@@ -20,21 +20,20 @@ class HitBurst : public eng::Component, public FrameWork::ITweener {
   void OnDraw(eng::DrawList& list) override;
 };
 
-/// Pooled hit effects: a hidden one is reused, or a new one made from the template; each goes
-/// back to the pool once its tween has completed.
+/// Pooled hit effects: a hidden one is reused, or a new one made from the template; each hides
+/// itself, back in the pool, once its tween has completed.
 class DisEffects : public eng::Component {
  public:
   std::string effectTemplate;
 
-  /// A burst at the world point; nothing while no instance lives.
+  /// A burst at the world point, on the running archery game's effects; nothing without one.
   static void CallEffect(eng::Vec2 worldPos, bool isRed);
 
   void Awake() override;
 
  private:
-  static eng::Ref<DisEffects> instance;
   void Play(eng::Vec2 worldPos, bool isRed);
-  std::deque<eng::Ref<eng::Node>> hidden;
+  dp::ObjectPool<eng::Node> pool;
 };
 
 }  // namespace ArcheryGame

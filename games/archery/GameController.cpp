@@ -1,11 +1,12 @@
 #include "games/archery/GameController.h"
 
 #include "engine/base/Log.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
+#include "games/archery/ArcheryTemplate.h"
 #include "games/archery/ArcheryTuning.h"
 #include "games/archery/ShootTarget.h"
 #include "games/archery/Shooter.h"
+#include "util/GameEvent.h"
 #include "util/timer/GameTimer.h"
 
 namespace ArcheryGame {
@@ -50,8 +51,7 @@ void GameController::NextLevelGame() {
   // The first map was laid out while the countdown ran, so players could see it.
   if (shootTarget && !(firstMapShown && MapIndex == 0)) shootTarget->LoadMap();
   if (shootTarget) shootTarget->Running = true;
-  eng::Trace::Emit("game_event", {{"game", "ArcheryGame"}, {"name", "map"}, {"value", MapIndex},
-                                  {"targets", shootTarget ? shootTarget->TargetCount() : 0}});
+  dp::GameEvent(kGameName, "map", MapIndex, {{"targets", shootTarget ? shootTarget->TargetCount() : 0}});
   ++MapIndex;
   for (Shooter* s : {redShooter.get(), blueShooter.get()}) {
     if (!s) continue;
@@ -79,9 +79,7 @@ void GameController::ScheduleNextMap() {
   if (stopped) return;
   OnEndTime = true;
   eng::Log::Info("OnCurrMapEnd");
-  dp::GameTimer::Do().Once(kTuning.NextMapDelayMs, dp::TimerHandler::Of(this, "NextLevelGame", [self = eng::Ref<GameController>(this)] {
-                                   if (self) self->NextLevelGame();
-                                 }));
+  dp::GameTimer::Do().Once(kTuning.NextMapDelayMs, dp::TimerHandler::Of(this, "NextLevelGame", [this] { NextLevelGame(); }));
 }
 
 void GameController::CancelNextMap() {

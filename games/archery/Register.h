@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace ArcheryGame {
 
 /// Registers the template "GamePrefabs/ArcheryGame" with its pictures and clips.
-void RegisterArcheryGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace ArcheryGame

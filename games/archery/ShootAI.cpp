@@ -126,17 +126,16 @@ void ShootAI::DoShoot() {
   if (BowShoot) BowShoot();
 }
 
+// The computer lives as long as its shooter, so its timers are bound to the shooter: they are
+// dropped when the shooter goes with its minigame.
 void ShootAI::Later(int ms, const char* method, void (ShootAI::*fn)()) {
-  // The computer lives as long as its shooter: a timer whose shooter is gone does nothing.
-  dp::GameTimer::Do().Once(ms, dp::TimerHandler::Of(this, method, [owner = eng::Ref<Shooter>(&mShooter), this, fn] {
-    if (owner) (this->*fn)();
-  }));
+  dp::GameTimer::Do().Once(ms, dp::TimerHandler::Of(&mShooter, method, [this, fn] { (this->*fn)(); }));
 }
 
 void ShootAI::CancelTimers() {
   auto& timer = dp::GameTimer::Do();
-  timer.ClearTimer(dp::TimerHandler::Of(this, "Shoot", {}));
-  timer.ClearTimer(dp::TimerHandler::Of(this, "DoShoot", {}));
+  timer.ClearTimer(dp::TimerHandler::Of(&mShooter, "Shoot", {}));
+  timer.ClearTimer(dp::TimerHandler::Of(&mShooter, "DoShoot", {}));
 }
 
 }  // namespace ArcheryGame

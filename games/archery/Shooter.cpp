@@ -11,6 +11,7 @@
 #include "games/archery/ShootAI.h"
 #include "games/archery/ShootTarget.h"
 #include "games/archery/Utils.h"
+#include "util/Heading.h"
 #include "util/PlayerKeys.h"
 
 namespace ArcheryGame {
@@ -170,7 +171,7 @@ void Shooter::Update() {
 void Shooter::FixedUpdate() {
   if (!bow) return;
   eng::Node* n = bow->node();
-  n->SetLocalRotation(eng::Lerp(n->localRotation(), TargetAngle, kTuning.BowFollow));
+  n->SetLocalRotation(dp::TurnToward(n->localRotation(), TargetAngle, kTuning.BowFollow));
 }
 
 void Shooter::StartUseAI() {

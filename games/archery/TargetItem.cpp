@@ -1,11 +1,13 @@
 #include "games/archery/TargetItem.h"
 
-#include "engine/base/Trace.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
+#include "games/archery/ArcheryTemplate.h"
 #include "games/archery/Arrow.h"
 #include "games/archery/DisEffects.h"
-#include "games/archery/Sounds.h"
+#include "games/archery/ArcherySounds.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 
 namespace ArcheryGame {
 
@@ -15,8 +17,7 @@ void TargetItem::OnTriggerEnter(eng::Collider& other) {
   const Arrow* arrow = other.node() ? other.node()->GetComponent<Arrow>() : nullptr;
   if (!arrow || !arrow->IsShot) return;
   node()->SetActive(false);
-  eng::Trace::Emit("game_event", {{"game", "ArcheryGame"}, {"name", "target_down"},
-                                  {"value", arrow->RedIs() ? "red" : "blue"}, {"index", Index}});
+  dp::GameEvent(kGameName, "target_down", dp::Sides::Name(arrow->RedIs()), {{"index", Index}});
   DisEffects::CallEffect(node()->position(), arrow->RedIs());
   Sounds::PlayDis();
   if (OnTarget) OnTarget(Index, arrow->RedIs());

@@ -1,7 +1,8 @@
 #include "games/archery/Utils.h"
 
-#include <algorithm>
 #include <cmath>
+
+#include "util/Heading.h"
 
 namespace ArcheryGame::Utils {
 
@@ -28,13 +29,8 @@ float DistanceFormLine(eng::Vec2 point, eng::Vec2 worldDir, eng::Vec2 pointWorld
 }
 
 float LineAngleFromUp(eng::Vec2 dir) {
-  if (dir.y < 0) dir = -dir;
-  const float len = dir.Length();
-  if (len < 1e-15f) return 0;
-  const float cosine = std::clamp(dir.y / len, -1.f, 1.f);
-  const float degrees = std::acos(cosine) * eng::kRad2Deg;
-  // up x dir = 0 * dir.y - 1 * dir.x: positive when dir leans left (a counter-clockwise turn).
-  return -dir.x >= 0 ? degrees : -degrees;
+  if (dir.LengthSq() < 1e-15f) return 0;
+  return dp::HeadingOf(dir.y < 0 ? -dir : dir);
 }
 
 }  // namespace ArcheryGame::Utils

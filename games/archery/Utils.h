@@ -15,7 +15,7 @@ eng::Vec2 Rotate(eng::Vec2 point, float angle, eng::Vec2 anchorPoint);
 float DistanceFormLine(eng::Vec2 point, eng::Vec2 worldDir, eng::Vec2 pointWorldPos);
 float SqrDistanceFormLine(eng::Vec2 point, eng::Vec2 worldDir, eng::Vec2 pointWorldPos);
 /// The signed angle in degrees from straight up to the line along dir: a direction pointing
-/// down is taken the other way round, so the result lies in (-90, 90] and a bow turned by it
+/// down is taken the other way round, so the result lies within -90..90 and a bow turned by it
 /// lies along the line. Positive turns counter-clockwise; 0 for a zero vector.
 float LineAngleFromUp(eng::Vec2 dir);
 

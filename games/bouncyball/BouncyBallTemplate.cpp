@@ -1,6 +1,7 @@
 #include "games/bouncyball/BouncyBallTemplate.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +16,9 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/bouncyball/Ball.h"
-#include "games/bouncyball/BallTrail.h"
 #include "games/bouncyball/BouncyBallGameMg.h"
 #include "games/bouncyball/BouncyBallPictures.h"
 #include "games/bouncyball/BouncyBallTuning.h"
@@ -31,6 +32,7 @@
 #include "games/bouncyball/UFOAI.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/Trail.h"
 #include "util/tween/AlphaTweener.h"
 #include "util/tween/RectMoveTweener.h"
 #include "util/tween/ScaleTweener.h"
@@ -46,21 +48,6 @@ constexpr float kRailWidth = 14;
 constexpr float kRailGlowWidth = 46;
 constexpr float kGoalGlowHeight = 100;
 constexpr float kUfoHitLift = 12;  // the hit box sits towards the dome, which faces the field
-
-eng::Image* Shape(eng::Node* parent, const std::string& name, Vec2 at, Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetLocalPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetRaycastTarget(false);
-  return img;
-}
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, Vec2 at, Vec2 size) {
-  eng::Image* img = Shape(parent, name, at, size);
-  img->SetPicture(picture);
-  return img;
-}
 
 TweenAni* Tween(eng::Node* n, TweenAni::RunType type, float front, float back, eng::Ease frontEase) {
   auto* ani = n->AddComponent<TweenAni>();
@@ -80,7 +67,7 @@ void BuildRail(eng::Node* field, bool left) {
   eng::Node* rail = eng::Node::Create(left ? "RailLeft" : "RailRight", field);
   rail->SetLocalPosition({s * kTuning.railInnerX, 0});
   rail->AddComponent<ReflectDir>(Vec2{-s, 0});
-  auto* box = rail->AddComponent<eng::BoxCollider>(Vec2{kTuning.railThickness, 2 * eng::Scene::kCanvasHeight});
+  auto* box = rail->AddComponent<eng::BoxCollider>(Vec2{kTuning.railThickness, 2 * eng::Engine::CanvasSize().y});
   box->SetOffset({s * kTuning.railThickness / 2, 0});
   box->SetTrigger(true);
 
@@ -92,7 +79,7 @@ void BuildRail(eng::Node* field, bool left) {
   auto strip = [&](eng::Node* parent, const std::string& name, float width, float inset, eng::Color c) {
     const float x = s * (width / 2 - inset), h = top - gap;
     for (float y : gap == 0 ? std::vector<float>{0} : std::vector<float>{-(gap + h / 2), gap + h / 2}) {
-      eng::Image* img = Shape(parent, name, {x, y}, {width, gap == 0 ? 2 * top : h});
+      eng::Image* img = eng::PictureNode(name, parent).Size({width, gap == 0 ? 2 * top : h}).AtLocal({x, y}).image();
       img->SetRoundRect(width / 2);
       img->SetColor(c);
     }
@@ -119,8 +106,9 @@ Def* BuildGoal(eng::Node* field, bool red) {
 
 TweenAni* BuildGoalGlow(eng::Node* root, bool red) {
   const float s = red ? -1.f : 1.f;
-  eng::Image* img = Picture(root, red ? "GoalGlowRed" : "GoalGlowBlue", kGoalGlowPicture,
-                            {0, s * (kTuning.goalLineY + kGoalGlowHeight / 2)}, {2 * kTuning.railInnerX, kGoalGlowHeight});
+  eng::Image* img = eng::PictureNode(red ? "GoalGlowRed" : "GoalGlowBlue", root, kGoalGlowPicture)
+      .Size({2 * kTuning.railInnerX, kGoalGlowHeight})
+      .AtLocal({0, s * (kTuning.goalLineY + kGoalGlowHeight / 2)}).image();
   if (!red) img->node()->SetLocalRotation(180);
   img->SetColor((red ? P::RedLight : P::BlueLight).WithAlpha(0));
   auto* fade = img->node()->AddComponent<FrameWork::AlphaTweener>();
@@ -159,12 +147,12 @@ UFO* BuildUfo(eng::Node* field, GameController* controller, Toucher* toucher, bo
   auto* squash = view->AddComponent<FrameWork::ScaleTweener>();
   squash->Set({1, 1}, {1.14f, 0.8f});
   auto* squashAni = Tween(view, TweenAni::RunType::Once, kTuning.ufoSquashIn, kTuning.ufoSquashOut, eng::Ease::OutQuad);
-  eng::Image* body = Picture(view, "Body", red ? kUfoRedPicture : kUfoBluePicture, {0, 0},
-                             {kUfoPictureWidth, kUfoPictureHeight});
+  eng::Image* body = eng::PictureNode("Body", view, red ? kUfoRedPicture : kUfoBluePicture)
+      .Size({kUfoPictureWidth, kUfoPictureHeight}).image();
   auto* anim = body->node()->AddComponent<eng::Animator>();
   AddUfoStates(anim, side);
 
-  eng::Image* arrow = Shape(ufo, "Arrow", {kTuning.ufoHitWidth / 2 + 48, 0}, {44, 56});
+  eng::Image* arrow = eng::PictureNode("Arrow", ufo).Size({44, 56}).AtLocal({kTuning.ufoHitWidth / 2 + 48, 0}).image();
   arrow->SetPolygon({{-14, 26}, {18, 0}, {-14, -26}, {-4, 0}});
   arrow->SetColor(red ? P::RedLight : P::BlueLight);
   arrow->SetShadow({0, -4}, 6, P::Shadow);
@@ -183,20 +171,36 @@ UFO* BuildUfo(eng::Node* field, GameController* controller, Toucher* toucher, bo
   return mg;
 }
 
+// The streak behind the ball, where it is drawn; it starts afresh at every serve, which puts
+// the ball back in the middle (a streak across the field would be a lie).
+void AddBallTrail(eng::Node* n, Ball* ball) {
+  auto* trail = n->AddComponent<dp::Trail>();
+  eng::Ref<Ball> followed = ball;
+  trail->source = [followed]() -> std::optional<Vec2> {
+    if (!followed || !followed->run) return std::nullopt;
+    return followed->node()->parent()->TransformPoint(followed->ShownPosition());
+  };
+  trail->maxPoints = kTuning.trailPoints;
+  trail->breakDistance = 8 * kTuning.ballRadius;
+  const float r = kTuning.ballRadius;
+  trail->bands = {dp::Trail::Band::Fading(r * 1.7f, r * 0.2f, P::Gold.WithAlpha(0.45f)),
+                  dp::Trail::Band::Fading(r * 0.9f, r * 0.1f, eng::Color(1, 1, 1, 0.55f))};
+}
+
 Ball* BuildBall(eng::Node* field) {
   eng::Node* trail = eng::Node::Create("Trail", field);
   eng::Node* node = eng::Node::Create("ball", field);
   node->AddComponent<eng::Rigidbody>(eng::BodyType::Kinematic);
   node->AddComponent<eng::CircleCollider>(kTuning.ballRadius)->SetTrigger(true);
   const float d = 2 * kTuning.ballRadius * kBallPictureScale;
-  eng::Image* view = Picture(node, "View", kBallPicture, {0, 0}, {d, d});
+  eng::Image* view = eng::PictureNode("View", node, kBallPicture).Size({d, d}).image();
   auto* grow = view->node()->AddComponent<FrameWork::ScaleTweener>();
   grow->Set({0.2f, 0.2f}, {1, 1});
   auto* ball = node->AddComponent<Ball>();
   ball->volecity = kTuning.ballVolecity;
   ball->view = view->node();
   ball->serveAni = Tween(view->node(), TweenAni::RunType::SingleOnce, kTuning.serveGrow, 0, eng::Ease::OutBack);
-  trail->AddComponent<BallTrail>()->ball = ball;
+  AddBallTrail(trail, ball);
   return ball;
 }
 
@@ -224,8 +228,8 @@ TweenAni* BuildPlusOne(eng::Node* root, bool red, bool facesAcross) {
 Toucher* BuildToucher(eng::Node* root, bool red) {
   eng::Node* n = eng::Node::Create(red ? "RedToucher" : "BlueToucher", root);
   // Red's area ends just below the middle line, which belongs to blue.
-  const float half = eng::Scene::kCanvasHeight / 2;
-  n->SetSize({eng::Scene::kCanvasWidth, red ? half - 0.01f : half});
+  const float half = eng::Engine::CanvasSize().y / 2;
+  n->SetSize({eng::Engine::CanvasSize().x, red ? half - 0.01f : half});
   n->SetLocalPosition({0, red ? -(half + 0.01f) / 2 : half / 2});
   auto* t = n->AddComponent<Toucher>();
   t->isRed = red;
@@ -248,7 +252,7 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* root = eng::Node::Create("BouncyBallGame", parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
-  Picture(root, "Arena", kArenaPicture, {0, 0}, {eng::Scene::kCanvasWidth, eng::Scene::kCanvasHeight});
+  eng::PictureNode("Arena", root, kArenaPicture).Size(eng::Engine::CanvasSize());
   TweenAni* redFlash = BuildGoalGlow(root, true);
   TweenAni* blueFlash = BuildGoalGlow(root, false);
   auto scores = dp::GameChrome::ScoreBadges(root, kTuning.scoreBadgeDistance, twoPlayers);

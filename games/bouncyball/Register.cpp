@@ -2,8 +2,8 @@
 
 #include "games/bouncyball/BouncyBallTemplate.h"
 
-namespace dp {
+namespace BouncyBallGame {
 
-void RegisterBouncyBallGame(eng::Resources& r) { BouncyBallGame::RegisterBouncyBall(r); }
+void Register(eng::Resources& r) { RegisterBouncyBall(r); }
 
-}  // namespace dp
+}  // namespace BouncyBallGame

@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace BouncyBallGame {
 
 /// Registers the template "GamePrefabs/BouncyBallGame" with its pictures and clips.
-void RegisterBouncyBallGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace BouncyBallGame

@@ -2,7 +2,6 @@
 
 #include <vector>
 
-#include "catalog/ConfigData.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/Synth.h"
@@ -56,7 +55,7 @@ const eng::AudioClip* Sounds::ClipFor(Clip clip) const {
 }
 
 void Sounds::Play(const eng::Node* from, Clip clip) {
-  if (!from || !dp::ConfigData::Instance().IsSound) return;
+  if (!from) return;
   auto* sounds = from->GetComponentInParent<Sounds>();
   if (!sounds || !sounds->source) return;
   if (const eng::AudioClip* c = sounds->ClipFor(clip)) sounds->source->PlayOneShot(c);

@@ -2,18 +2,19 @@
 
 #include <cmath>
 
-#include "catalog/ConfigData.h"
 #include "core/GameBoxMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Text.h"
+#include "games/bullfight/BullfightTemplate.h"
 #include "games/bullfight/TapRipples.h"
+#include "util/GameEvent.h"
 #include "util/NumberUtil.h"
+#include "util/Sides.h"
+#include "util/TapsBySide.h"
 
 namespace BullFightGame {
 namespace {
@@ -25,10 +26,6 @@ constexpr const char* kBluePush = "bull";
 const char* StateName(BullFightGameMg::EAniType type, bool red) {
   const bool run = type == BullFightGameMg::EAniType::Run;
   return red ? (run ? kRedPush : kRedIdle) : (run ? kBluePush : kBlueIdle);
-}
-
-void GameEvent(const char* name, const char* value) {
-  eng::Trace::Emit("game_event", {{"game", "BullfightGame"}, {"name", name}, {"value", value}});
 }
 }  // namespace
 
@@ -67,18 +64,15 @@ void BullFightGameMg::Init() {
 }
 
 void BullFightGameMg::Update() {
-  if (ended_) return;
-  // Read every frame so the bookkeeping of fingers stays true; presses count only in play.
-  const auto& taps = taps_.Read(eng::Engine::Get().input());
-  if (!Playing()) return;
+  if (ended_ || !Playing()) return;
+  const dp::TapsBySide taps(eng::Engine::Get().input(), IsAi);
   const int bout = GameIndex;
   onPlayStopAni();
   onAiClick();
-  for (const Tap& tap : taps) {
+  for (const dp::SideTap& tap : taps.taps()) {
     // Presses of a frame in which the bout was already decided belong to no bout.
     if (GameIndex != bout || !Playing()) return;
-    const bool red = tap.point.y < eng::Scene::kCanvasHeight / 2;
-    if (tap.pointed && Ripples && (red || !IsAi)) Ripples->Show(tap.point, red);
+    if (tap.pointed && Ripples) Ripples->Show(tap.point, tap.red);
     onMouseClick(tap.point.y);
   }
 }
@@ -115,7 +109,7 @@ void BullFightGameMg::onAiClick() {
 }
 
 void BullFightGameMg::onMouseClick(float y) {
-  if (y < eng::Scene::kCanvasHeight / 2) Push(dp::EPkRole::RED);
+  if (y < eng::Engine::CanvasSize().y / 2) Push(dp::EPkRole::RED);
   else if (!IsAi) onBlueClick();
 }
 
@@ -138,7 +132,7 @@ void BullFightGameMg::Push(dp::EPkRole role) {
 }
 
 void BullFightGameMg::PlayOnce(eng::AudioSource* source) const {
-  if (!source || !dp::ConfigData::Instance().IsSound || source->isPlaying()) return;
+  if (!source || source->isPlaying()) return;
   source->Play();
 }
 
@@ -173,7 +167,7 @@ void BullFightGameMg::GameEnd(bool isRedWin) {
   if (ended_) return;
   ++GameIndex;
   OnGarde(isRedWin);
-  GameEvent("bout_won", isRedWin ? "red" : "blue");
+  dp::GameEvent(kGameName, "bout_won", dp::Sides::Name(isRedWin));
   PlayOnce(BoutAudioSource.get());
   if (GardeVal < kTuning.boutsToWin && GardeEnemyVal < kTuning.boutsToWin) {
     Init();
@@ -185,9 +179,7 @@ void BullFightGameMg::GameEnd(bool isRedWin) {
 
 void BullFightGameMg::EndGame() {
   ended_ = true;
-  auto& gm = dp::GameMg::Instance();
-  if (gm.isGameStart) eng::Trace::Emit("play_stop");
-  gm.isGameStart = false;
+  dp::GameMg::Instance().SetIsGameStart(false);
   eng::Ref<eng::Node> self = node();
   if (auto* host = dp::GameBoxMg::Instance())
     host->GameEnd(GardeVal >= GardeEnemyVal, [self] { if (self) self->Destroy(); });

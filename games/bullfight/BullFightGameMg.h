@@ -7,7 +7,6 @@
 #include "engine/routine/Routine.h"
 #include "engine/scene/Component.h"
 #include "games/bullfight/BullfightTuning.h"
-#include "games/bullfight/TapReader.h"
 
 namespace eng {
 class Animator;
@@ -77,7 +76,6 @@ class BullFightGameMg : public eng::Component, public dp::IScoreBoard {
   void EndGame();
   static bool Playing();
 
-  TapReader taps_;
   bool ended_ = false;
 };
 

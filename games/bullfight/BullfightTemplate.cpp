@@ -11,12 +11,14 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/bullfight/BullArt.h"
 #include "games/bullfight/BullFightGameMg.h"
 #include "games/bullfight/BullMotion.h"
 #include "games/bullfight/TapRipples.h"
 #include "util/GameChrome.h"
+#include "util/TapRipple.h"
 
 namespace BullFightGame {
 namespace {
@@ -43,16 +45,6 @@ void RegisterClips(eng::Resources& r) {
   r.RegisterClip(kClipBout, eng::Synthesize("bout", call));
 }
 
-eng::Node* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return n;
-}
-
 eng::AudioSource* Source(eng::Node* n, const char* clip) {
   auto* s = n->AddComponent<eng::AudioSource>();
   s->clip = eng::Engine::Get().resources().LoadClip(clip);
@@ -67,12 +59,14 @@ eng::Node* Bull(eng::Node* pair, bool red, BullFightGameMg* mg) {
   bull->SetAnchoredPosition({0, red ? -k.bullOffset : k.bullOffset});
   if (!red) bull->SetLocalRotation(180);
   for (int i = 0; i < 4; ++i)
-    Picture(bull, BullMotion::kHoofs[i], red ? BullArt::kHoofRed : BullArt::kHoofBlue, BullMotion::HoofRest(i),
-            {k.hoofSize, k.hoofSize * 1.2f});
-  eng::Node* tail = Picture(bull, "Tail", red ? BullArt::kTailRed : BullArt::kTailBlue, {}, {44, 120});
+    eng::PictureNode(BullMotion::kHoofs[i], bull, red ? BullArt::kHoofRed : BullArt::kHoofBlue)
+        .Size({k.hoofSize, k.hoofSize * 1.2f}).At(BullMotion::HoofRest(i));
+  eng::Node* tail = eng::PictureNode("Tail", bull, red ? BullArt::kTailRed : BullArt::kTailBlue)
+      .Size({44, 120}).At({}).node();
   tail->SetPivot({0.5f, 1});
   tail->SetLocalPosition(BullMotion::TailRest());
-  Picture(bull, "Body", red ? BullArt::kBodyRed : BullArt::kBodyBlue, {}, {k.bullWidth, k.bullLength});
+  eng::PictureNode("Body", bull, red ? BullArt::kBodyRed : BullArt::kBodyBlue)
+      .Size({k.bullWidth, k.bullLength}).At({});
   auto* animator = bull->AddComponent<eng::Animator>();
   BullMotion::AddStates(*animator, red ? "cattle01" : "bull01", red ? "cattle" : "bull");
   (red ? mg->RedAnimator : mg->BlueAnimator) = animator;
@@ -86,7 +80,8 @@ void BuildPair(eng::Node* root, BullFightGameMg* mg) {
   pair->SetSize({k.bullWidth, 2 * k.bullLength});
   Bull(pair, true, mg);
   Bull(pair, false, mg);
-  eng::Node* flash = Picture(pair, "TriggerIco", BullArt::kFlash, {}, {k.flashSize, k.flashSize});
+  eng::Node* flash = eng::PictureNode("TriggerIco", pair, BullArt::kFlash)
+      .Size({k.flashSize, k.flashSize}).At({}).node();
   flash->SetActive(false);
   mg->GameBoxRt = pair;
   mg->TriggerIcoGo = flash;
@@ -96,7 +91,8 @@ void BuildHints(eng::Node* root, bool twoPlayers) {
   for (bool red : {true, false}) {
     if (!red && !twoPlayers) continue;
     const float y = red ? -kTuning.hintDistance : kTuning.hintDistance;
-    eng::Node* hint = Picture(root, red ? "RedHint" : "BlueHint", BullArt::kHint, {red ? 430.f : -430.f, y}, {210, 210});
+    eng::Node* hint = eng::PictureNode(red ? "RedHint" : "BlueHint", root, BullArt::kHint)
+        .Size({210, 210}).At({red ? 430.f : -430.f, y}).node();
     if (!red) hint->SetLocalRotation(180);
     hint->GetComponent<eng::Image>()->SetColor(eng::Color(1, 1, 1, 0.75f));
     eng::tween::Scale(hint, 0.86f, 0.45f)->SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
@@ -108,7 +104,9 @@ TapRipples* BuildRipples(eng::Node* root) {
   layer->Stretch();
   auto* ripples = layer->AddComponent<TapRipples>();
   for (int i = 0; i < kTuning.ripplePool; ++i) {
-    eng::Node* ring = Picture(layer, "Ripple" + std::to_string(i), BullArt::kRipple, {}, {kTuning.rippleSize, kTuning.rippleSize});
+    eng::Node* ring = eng::PictureNode("Ripple" + std::to_string(i), layer, BullArt::kRipple)
+        .Size({kTuning.rippleSize, kTuning.rippleSize}).At({}).node();
+    ring->AddComponent<dp::TapRipple>();
     ring->SetActive(false);
     ripples->rings.push_back(ring);
   }
@@ -118,12 +116,12 @@ TapRipples* BuildRipples(eng::Node* root) {
 eng::Node* Build(eng::Node* parent) {
   const Tuning& k = kTuning;
   const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
-  eng::Node* root = eng::Node::Create("BullfightGame", parent);
+  eng::Node* root = eng::Node::Create(kGameName, parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
   BuildHints(root, twoPlayers);
-  Picture(root, "Track", BullArt::kTrack, {}, {k.trackWidth, 2 * k.trackHalfLength});
-  Picture(root, "Rope", BullArt::kRope, {}, {44, 2 * k.trackHalfLength - 60});
+  eng::PictureNode("Track", root, BullArt::kTrack).Size({k.trackWidth, 2 * k.trackHalfLength}).At({});
+  eng::PictureNode("Rope", root, BullArt::kRope).Size({44, 2 * k.trackHalfLength - 60}).At({});
   auto* mg = root->AddComponent<BullFightGameMg>();
   BuildPair(root, mg);
   auto scores = dp::GameChrome::ScoreBadges(root, k.scoreDistance, twoPlayers);

@@ -2,8 +2,8 @@
 
 #include "games/bullfight/BullfightTemplate.h"
 
-namespace dp {
+namespace BullFightGame {
 
-void RegisterBullfightGame(eng::Resources& r) { BullFightGame::RegisterBullfight(r); }
+void Register(eng::Resources& r) { RegisterBullfight(r); }
 
-}  // namespace dp
+}  // namespace BullFightGame

@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace BullFightGame {
 
 /// Registers the template "GamePrefabs/BullfightGame", its skin picture and its clips.
-void RegisterBullfightGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace BullFightGame

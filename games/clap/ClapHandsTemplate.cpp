@@ -7,6 +7,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/Text.h"
 #include "games/clap/ClapHand.h"
@@ -20,12 +21,6 @@
 
 namespace ClapHandsGame {
 namespace {
-eng::Image* Picture(eng::Node* parent, const char* name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
-  auto* img = eng::UiBuild::MakeImage(name, parent, at, size);
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 // One side's hand: a stretched layer so its parts share the screen-centre positions of the
 // tuning table. Children in drawing order: target ring, shadow, hand (with its slap mark).
@@ -40,15 +35,19 @@ ClapHand* BuildHand(eng::Node* hands, bool red, eng::Node*& mark) {
   hand->shadowOffset = t.shadowOffset;
   hand->horOffset = t.horOffset;
 
-  auto* ring = Picture(layer, "AttackPoint", Pictures::kAttackPoint, t.attackPos, kTuning.attackPointSize);
+  auto* ring = eng::PictureNode("AttackPoint", layer, Pictures::kAttackPoint)
+      .Size(kTuning.attackPointSize).At(t.attackPos).image();
   ring->SetColor(red ? dp::Palette::RedLight : dp::Palette::BlueLight);
   eng::tween::Scale(ring->node(), 1.08f, 0.45f)->SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
   hand->AttackPoint = ring->node();
-  hand->shadowRect = Picture(layer, "Shadow", Pictures::kShadow, {}, kTuning.shadowSize)->node();
-  eng::Node* palm = Picture(layer, "Hand", red ? Pictures::kHandRed : Pictures::kHandBlue, {}, kTuning.handSize)->node();
+  hand->shadowRect = eng::PictureNode("Shadow", layer, Pictures::kShadow)
+      .Size(kTuning.shadowSize).At({}).image()->node();
+  eng::Node* palm = eng::PictureNode("Hand", layer, red ? Pictures::kHandRed : Pictures::kHandBlue)
+      .Size(kTuning.handSize).At({}).image()->node();
   if (!red) palm->SetLocalRotation(180);
   hand->handRect = palm;
-  mark = Picture(palm, "SlapMark", Pictures::kSlapMark, {0, kTuning.handSize.y * 0.08f}, kTuning.markSize)->node();
+  mark = eng::PictureNode("SlapMark", palm, Pictures::kSlapMark)
+      .Size(kTuning.markSize).At({0, kTuning.handSize.y * 0.08f}).image()->node();
   mark->SetActive(false);
   hand->SetPos(t.originPos);
   return hand;
@@ -67,7 +66,7 @@ eng::Button* BuildClicker(eng::Node* root, bool red, bool facesAcross) {
   face->SetShadow({0, -12}, 20, dp::Palette::Shadow);
   button->SetPressedScale(0.96f);
   const eng::Vec2 icon{kTuning.clickerSize.y * 0.62f, kTuning.clickerSize.y * 0.84f};
-  Picture(n, "Icon", red ? Pictures::kHandRed : Pictures::kHandBlue, {0, 0}, icon);
+  eng::PictureNode("Icon", n, red ? Pictures::kHandRed : Pictures::kHandBlue).Size(icon).At({0, 0});
   n->SetActive(false);
   return button;
 }

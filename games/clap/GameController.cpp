@@ -1,6 +1,5 @@
 #include "games/clap/GameController.h"
 
-#include "catalog/ConfigData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
@@ -178,7 +177,7 @@ void GameController::ShowMark(eng::Node* mark) {
 }
 
 void GameController::PlayClip(const eng::AudioClip* clip) {
-  if (!dp::ConfigData::Instance().IsSound || !audioSource || !clip) return;
+  if (!audioSource || !clip) return;
   audioSource->PlayOneShot(clip);
 }
 

@@ -5,12 +5,12 @@
 #include "games/clap/ClapHandsPictures.h"
 #include "games/clap/ClapHandsTemplate.h"
 
-namespace dp {
+namespace ClapHandsGame {
 
-void RegisterClapHandsGame(eng::Resources& r) {
-  ClapHandsGame::Pictures::Register(r);
-  ClapHandsGame::Clips::Register(r);
-  r.RegisterTemplate("GamePrefabs/ClapHandsGame", ClapHandsGame::BuildClapHands);
+void Register(eng::Resources& r) {
+  Pictures::Register(r);
+  Clips::Register(r);
+  r.RegisterTemplate("GamePrefabs/ClapHandsGame", BuildClapHands);
 }
 
-}  // namespace dp
+}  // namespace ClapHandsGame

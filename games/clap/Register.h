@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace ClapHandsGame {
 
 /// Registers the template "GamePrefabs/ClapHandsGame", its skin picture and its clips.
-void RegisterClapHandsGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace ClapHandsGame

@@ -1,22 +1,19 @@
 #include "games/connection/GameController.h"
 
-#include "catalog/ConfigData.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/base/Trace.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/Node.h"
+#include "games/connection/ConnectionTemplate.h"
+#include "games/connection/ConnectionTuning.h"
 #include "games/connection/ToeItem.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 
 namespace TicTacToeGame {
 namespace {
 constexpr int kCells = GameUtils::Width * GameUtils::Height;
-constexpr float kBetweenGames = 2;  // seconds the finished board stays before the next game
-
-void GameEvent(const char* name, const char* value) {
-  eng::Trace::Emit("game_event", {{"game", "ConnectionGame"}, {"name", name}, {"value", value}});
-}
 }  // namespace
 
 void GameController::NewBoard() { mapData = std::make_shared<std::vector<int>>(kCells, 0); }
@@ -60,16 +57,16 @@ void GameController::OnItemClick(int index) {
   Int2 line;
   if (GameUtils::IsWin(*mapData, GameUtils::PlayerId(CurrIsRed), line)) {
     eng::Log::Info(CurrIsRed ? "red wins the game" : "blue wins the game");
-    GameEvent("game_won", CurrIsRed ? "red" : "blue");
+    dp::GameEvent(kGameName, "game_won", dp::Sides::Name(CurrIsRed));
     PlaySoundWin();
     DrawWinLine(line, true);
     CanDown = false;
-    StartRoutine(WaitSecoundsWin(true, int(kBetweenGames)));
+    StartRoutine(WaitSecoundsWin(true, int(kTuning.BetweenGames)));
   } else if (downCount == kCells) {
     eng::Log::Info("the game is a draw");
-    GameEvent("game_drawn", "");
+    dp::GameEvent(kGameName, "game_drawn", "");
     CanDown = false;
-    StartRoutine(WaitSecoundsWin(false, int(kBetweenGames)));
+    StartRoutine(WaitSecoundsWin(false, int(kTuning.BetweenGames)));
   } else {
     CurrIsRed = !CurrIsRed;
     SetTag();
@@ -114,7 +111,7 @@ void GameController::SetTag() {
 }
 
 void GameController::PlayClip(size_t i) {
-  if (!dp::ConfigData::Instance().IsSound || !audioSource || i >= audioClips.size() || !audioClips[i]) return;
+  if (!audioSource || i >= audioClips.size() || !audioClips[i]) return;
   audioSource->PlayOneShot(audioClips[i]);
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -180,7 +179,7 @@ void CountFishCoutBoxMg::ErrorShakeStep() {
 }
 
 void CountFishCoutBoxMg::Play(const eng::AudioClip* clip) {
-  if (clip && audioSource && dp::ConfigData::Instance().IsSound) audioSource->PlayOneShot(clip);
+  if (clip && audioSource) audioSource->PlayOneShot(clip);
 }
 
 eng::Routine CountFishCoutBoxMg::AiGuess() {

@@ -1,6 +1,5 @@
 #include "games/countfish/FishGameMg.h"
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -25,7 +24,7 @@ void FishGameMg::InitData() {
 }
 
 void FishGameMg::GameStart() {
-  if (audioSource && dp::ConfigData::Instance().IsSound) {
+  if (audioSource) {
     audioSource->loop = true;
     audioSource->Play();
   }

@@ -1,25 +1,15 @@
 #include "games/countfish/FishMg.h"
 
-#include <cmath>
-
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "util/Heading.h"
 
 namespace CountFish {
 namespace {
 eng::Random& Rnd() { return eng::Engine::Get().random(); }
 int Draw(IntRange r) { return Rnd().RangeExclusive(r.lo, r.hi); }
-
-// Rotations are turned along the shorter way round, as a spherical interpolation of two
-// rotations about the same axis would.
-float DeltaAngle(float from, float to) {
-  float d = std::fmod(to - from, 360.f);
-  if (d > 180) d -= 360;
-  if (d < -180) d += 360;
-  return d;
-}
 }  // namespace
 
 void FishMg::Init(ECountFishType type) {
@@ -95,11 +85,11 @@ void FishMg::EnterState(ECountFishState state) {
   }
 }
 
+// Rotations are turned along the shorter way round, as a spherical interpolation of two
+// rotations about the same axis would.
 void FishMg::TurnTowards(eng::Vec2 target, float factor) {
-  eng::Vec2 to = target - fishRt->localPosition();
-  float wanted = std::atan2(to.y, to.x) * eng::kRad2Deg - 90;
-  float now = fishRt->localRotation();
-  fishRt->SetLocalRotation(now + DeltaAngle(now, wanted) * eng::Clamp01(factor));
+  const float wanted = dp::HeadingOf(target - fishRt->localPosition());
+  fishRt->SetLocalRotation(dp::TurnToward(fishRt->localRotation(), wanted, factor));
 }
 
 void FishMg::Steer(float dt) {

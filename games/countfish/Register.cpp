@@ -4,12 +4,12 @@
 #include "games/countfish/CountFishSounds.h"
 #include "games/countfish/CountFishTemplate.h"
 
-namespace dp {
+namespace CountFish {
 
-void RegisterCountFishGame(eng::Resources& resources) {
-  CountFish::Art::Register(resources);
-  CountFish::Sounds::Register(resources);
-  CountFish::RegisterTemplates(resources);
+void Register(eng::Resources& resources) {
+  Art::Register(resources);
+  Sounds::Register(resources);
+  RegisterTemplates(resources);
 }
 
-}  // namespace dp
+}  // namespace CountFish

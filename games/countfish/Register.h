@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace CountFish {
 
 /// Registers the template "GamePrefabs/CountFishGame", its skin picture and its clips.
-void RegisterCountFishGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace CountFish

@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "catalog/ConfigData.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -30,7 +29,7 @@ void FlopCardBoxMg::OnPointerClick(eng::PointerEventData&) {
 void FlopCardBoxMg::Flop() {
   if (cardState != EFlopCardState::Idle) return;
   if (animator) animator->Play("open");
-  if (audioSource && flipClip && dp::ConfigData::Instance().IsSound) audioSource->PlayOneShot(flipClip);
+  if (audioSource && flipClip) audioSource->PlayOneShot(flipClip);
   cardState = EFlopCardState::Play;
   settlesTo_ = EFlopCardState::Open;
   if (FlopCallback) FlopCallback(*this);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
@@ -200,7 +199,7 @@ void FlopGameMg::OnGarde(bool isRedWin) {
 }
 
 void FlopGameMg::PlayClip(const eng::AudioClip* clip) {
-  if (clip && audioSource && dp::ConfigData::Instance().IsSound) audioSource->PlayOneShot(clip);
+  if (clip && audioSource) audioSource->PlayOneShot(clip);
 }
 
 std::vector<IFlopCardInfo> FlopGameMg::TableInfo() const {

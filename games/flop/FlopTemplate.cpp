@@ -125,18 +125,15 @@ eng::Node* BuildCardTable(eng::Node* root, const DealBounds& bounds, float scale
   eng::Node* table = eng::Node::Create("CardTable", root);
   table->SetAnchors({0, 0.5f}, {0, 0.5f});
   table->SetSize({0, 0});
-  table->SetAnchoredPosition({eng::Scene::kCanvasWidth / 2 - bounds.Centre().x * scale, -bounds.Centre().y * scale});
+  table->SetAnchoredPosition({eng::Engine::CanvasSize().x / 2 - bounds.Centre().x * scale, -bounds.Centre().y * scale});
   table->SetLocalScale(scale);
   return table;
 }
 
-// The computer's banner names it ("Computer"); a person's says it is their turn.
+// The computer's banner says it is the computer's turn; a person's says it is their turn.
 std::string TurnWords(bool computer) {
+  if (computer) return Language::Label(&Language::ILabels::computerTurn, "Computer's turn");
   const auto& data = Language::LanguageMg::Instance().LanguageData;
-  if (computer) {
-    if (data && data->HomeDialog && !data->HomeDialog->vsAi.empty()) return data->HomeDialog->vsAi;
-    return "Computer";
-  }
   if (data && data->PublicString && !data->PublicString->YOURTURN.empty()) return data->PublicString->YOURTURN;
   return "Your turn";
 }

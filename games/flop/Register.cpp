@@ -2,8 +2,8 @@
 
 #include "games/flop/FlopTemplate.h"
 
-namespace dp {
+namespace FlopGame {
 
-void RegisterFlopGame(eng::Resources& resources) { FlopGame::RegisterFlopTemplate(resources); }
+void Register(eng::Resources& resources) { RegisterFlopTemplate(resources); }
 
-}  // namespace dp
+}  // namespace FlopGame

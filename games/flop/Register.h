@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace FlopGame {
 
 /// Registers the template "GamePrefabs/FlopGame", its skin picture and its clips.
-void RegisterFlopGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace FlopGame

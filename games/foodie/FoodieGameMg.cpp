@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Trace.h"
@@ -44,7 +43,7 @@ eng::Routine FoodieGameMg::HideTips() {
 }
 
 void FoodieGameMg::PlaySound(EFoodieSoundName name) {
-  if (!dp::ConfigData::Instance().IsSound || !audioSource) return;
+  if (!audioSource) return;
   auto it = audioClipsMap.find(name);
   if (it != audioClipsMap.end() && it->second) audioSource->PlayOneShot(it->second);
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/foodie/BoomEffect.h"
 #include "games/foodie/FoodieFoodMg.h"
@@ -23,16 +24,6 @@ namespace FoodieGame {
 namespace {
 constexpr const char* kPrefab = "GamePrefabs/FoodieGame";
 constexpr const char* kBoomPrefab = "Prefabs/FoodieGame/Boom";
-
-eng::Image* Picture(eng::Node* parent, const char* name, const std::string& picture, eng::Vec2 at, float side) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize({side, side});
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 eng::Node* BuildBoom(eng::Node* parent) {
   eng::Node* n = eng::Node::Create("Boom", parent);
@@ -68,17 +59,18 @@ eng::Node* Build(eng::Node* parent) {
   // The badges sit beside the tongues' path, each on its player's left.
   auto scores = dp::GameChrome::ScoreBadgesAt(root, {kTuning.ScoreBadgeX, -kTuning.ScoreBadgeY}, twoPlayers);
 
-  auto* plateImg = Picture(root, "Plate", kPlatePicture, {0, 0}, 2 * kTuning.PlateRadius);
+  auto* plateImg = eng::PictureNode("Plate", root, kPlatePicture).Size(2 * kTuning.PlateRadius).At({0, 0}).image();
   auto* plate = plateImg->node()->AddComponent<FoodieFoodMg>();
   BuildFrog(root, true);
   BuildFrog(root, false);
-  auto* food = Picture(root, "Food", FoodPictures().front(), {0, 0}, kTuning.FoodSize);
+  auto* food = eng::PictureNode("Food", root, FoodPictures().front()).Size(kTuning.FoodSize).At({0, 0}).image();
   food->node()->SetLocalScale(0.f);
   plate->foodImg = food;
   plate->foodRt = food->node();
   plate->foodSprList = FoodPictures();
   plate->foodRefreshTime = kTuning.foodRefreshTimeStart;
-  eng::Node* tips = Picture(root, "TipsNull", kTipsNullPicture, {0, 0}, 2 * kTuning.PlateRadius * 0.7f)->node();
+  eng::Node* tips = eng::PictureNode("TipsNull", root, kTipsNullPicture)
+      .Size(2 * kTuning.PlateRadius * 0.7f).At({0, 0}).image()->node();
   tips->SetActive(false);
 
   auto* mg = root->AddComponent<FoodieGameMg>();

@@ -12,7 +12,7 @@
 #include "games/foodie/FoodieFoodMg.h"
 #include "games/foodie/FoodieGameMg.h"
 #include "games/foodie/FoodieTuning.h"
-#include "util/PlayerKeys.h"
+#include "util/TapsBySide.h"
 
 namespace FoodieGame {
 namespace {
@@ -66,15 +66,12 @@ void FrogBoxMg::Update() {
 }
 
 void FrogBoxMg::ReadInput() {
-  const auto& input = eng::Engine::Get().input();
-  if (input.GetMouseButtonDown()) onMouseClick(input.mousePosition().y);
-  for (const auto& touch : input.touches())
-    if (touch.phase == eng::TouchPhase::Began) onMouseClick(touch.position.y);
-  if (!IsAi && dp::PlayerKeys::ActionDown(IsRed)) OnShot();
+  // An action key's press lands in its side's half, so it reaches the same rule as a tap.
+  for (const dp::SideTap& tap : dp::TapsBySide(eng::Engine::Get().input()).taps()) onMouseClick(tap.point.y);
 }
 
 void FrogBoxMg::onMouseClick(float y) {
-  const bool lowerHalf = y < eng::Scene::kCanvasHeight * 0.5f;
+  const bool lowerHalf = y < eng::Engine::CanvasSize().y * 0.5f;
   if (lowerHalf ? IsRed : (!IsRed && !IsAi)) OnShot();
 }
 

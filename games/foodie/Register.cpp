@@ -2,8 +2,8 @@
 
 #include "games/foodie/FoodieTemplate.h"
 
-namespace dp {
+namespace FoodieGame {
 
-void RegisterFoodieGame(eng::Resources& resources) { FoodieGame::RegisterFoodieGame(resources); }
+void Register(eng::Resources& resources) { RegisterFoodieGame(resources); }
 
-}  // namespace dp
+}  // namespace FoodieGame

@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace FoodieGame {
 
 /// Registers the template "GamePrefabs/FoodieGame", its skin picture and its clips.
-void RegisterFoodieGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace FoodieGame

@@ -2,18 +2,16 @@
 
 #include <string>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "games/horse/HorseRacingGameMg.h"
 #include "games/horse/HorseTuning.h"
 #include "util/MathUtil.h"
-#include "util/PlayerKeys.h"
+#include "util/TapsBySide.h"
 
 namespace HorseRacing {
 namespace {
@@ -56,7 +54,7 @@ void HorseRacingRoleMg::Update() {
 }
 
 void HorseRacingRoleMg::Run(float dt) {
-  if (gallopSource && dp::ConfigData::Instance().IsSound && !gallopSource->isPlaying()) gallopSource->Play();
+  if (gallopSource && !gallopSource->isPlaying()) gallopSource->Play();
   runTime += dt;
   if (runTime < kTuning.runStep - kTuning.runStepSlack) return;
   runTime = 0;
@@ -87,14 +85,7 @@ void HorseRacingRoleMg::AiStep(float dt) {
 }
 
 bool HorseRacingRoleMg::SideTapped() const {
-  if (isAi) return false;
-  const auto& input = eng::Engine::Get().input();
-  const float half = eng::Scene::kCanvasHeight / 2;
-  auto mine = [this, half](eng::Vec2 p) { return (p.y < half) == isRed; };
-  for (const eng::Touch& t : input.touches())
-    if (t.phase == eng::TouchPhase::Began && mine(t.position)) return true;
-  if (input.GetMouseButtonDown() && mine(input.mousePosition())) return true;
-  return dp::PlayerKeys::ActionDown(isRed);
+  return !isAi && dp::TapsBySide(eng::Engine::Get().input()).Any(isRed);
 }
 
 void HorseRacingRoleMg::Stop() {
@@ -137,7 +128,7 @@ void HorseRacingRoleMg::SetRoleState(EHorseAniState state) {
 }
 
 void HorseRacingRoleMg::PlayClip(const eng::AudioClip* clip) {
-  if (clip && audioSource && dp::ConfigData::Instance().IsSound) audioSource->PlayOneShot(clip);
+  if (clip && audioSource) audioSource->PlayOneShot(clip);
 }
 
 }  // namespace HorseRacing

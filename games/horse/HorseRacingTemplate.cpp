@@ -10,6 +10,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/horse/HorsePictures.h"
 #include "games/horse/HorseRacingGameMg.h"
@@ -26,15 +27,6 @@ namespace HorseRacing {
 namespace {
 constexpr const char* kTemplate = "GamePrefabs/HorseRacingGame";
 constexpr const char* kPopupTemplate = "Prefabs/HorseRacingGame/SoureText";
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 // The horse's body: a gallop that bobs and sways, and a rear that shakes it when it stops.
 void AddHorseStates(eng::Animator* anim, const std::string& colour, eng::Vec2 lane) {
@@ -75,13 +67,13 @@ HorseRacingRoleMg* BuildHorse(eng::Node* track, HorseRacingGameMg* game, bool is
 
   // Facing along the track, +x points into the infield: red takes the inside lane.
   const eng::Vec2 lane{isRed ? kTuning.laneOffset : -kTuning.laneOffset, 0};
-  eng::Image* body = Picture(role, "Body", isRed ? kHorseRedPicture : kHorseBluePicture,
-                             {kTuning.horseWidth, kTuning.horseLength});
+  eng::Image* body = eng::PictureNode("Body", role, isRed ? kHorseRedPicture : kHorseBluePicture)
+      .Size({kTuning.horseWidth, kTuning.horseLength}).image();
   body->node()->SetLocalPosition(lane);
   auto* anim = body->node()->AddComponent<eng::Animator>();
   AddHorseStates(anim, colour, lane);
 
-  eng::Image* sparkle = Picture(role, "Sparkle", kSparklePicture, {200, 200});
+  eng::Image* sparkle = eng::PictureNode("Sparkle", role, kSparklePicture).Size({200, 200}).image();
   sparkle->node()->SetLocalPosition(lane);
   AddSparkleState(sparkle->node()->AddComponent<eng::Animator>());
   sparkle->node()->AddComponent<HorseSoureEffect>();
@@ -135,7 +127,7 @@ eng::Node* Build(eng::Node* parent) {
 
   eng::Node* box = eng::Node::Create("RunwayBox", root);
   box->SetSize({RunwayPictureWidth(), RunwayPictureHeight()});
-  Picture(box, "Runway", kRunwayPicture, box->size());
+  eng::PictureNode("Runway", box, kRunwayPicture).Size(box->size());
   eng::Node* zone = eng::Node::Create("Traget", box);
   auto* traget = zone->AddComponent<TragetShowMg>();
   eng::Text* clock = BuildClock(box);

@@ -2,8 +2,8 @@
 
 #include "games/horse/HorseRacingTemplate.h"
 
-namespace dp {
+namespace HorseRacing {
 
-void RegisterHorseRacingGame(eng::Resources& r) { HorseRacing::RegisterHorseRacing(r); }
+void Register(eng::Resources& r) { RegisterHorseRacing(r); }
 
-}  // namespace dp
+}  // namespace HorseRacing

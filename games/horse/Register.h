@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace HorseRacing {
 
 /// Registers the template "GamePrefabs/HorseRacingGame", its skin picture and its clips.
-void RegisterHorseRacingGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace HorseRacing

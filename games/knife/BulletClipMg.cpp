@@ -13,7 +13,7 @@
 #include "games/knife/KnifeMg.h"
 #include "games/knife/KnifeTuning.h"
 #include "games/knife/StakeBoxMg.h"
-#include "util/PlayerKeys.h"
+#include "util/TapsBySide.h"
 
 namespace KnifeGame {
 namespace {
@@ -76,15 +76,12 @@ void BulletClipMg::AiTurn() {
 }
 
 void BulletClipMg::ReadInput() {
-  const auto& input = eng::Engine::Get().input();
-  if (input.GetMouseButtonDown()) OnPointerDown(input.mousePosition().y);
-  for (const auto& touch : input.touches())
-    if (touch.phase == eng::TouchPhase::Began) OnPointerDown(touch.position.y);
-  if (!isAi && dp::PlayerKeys::ActionDown(isRed)) OnShoot();
+  // An action key's press lands in its side's half, so it reaches the same rule as a tap.
+  for (const dp::SideTap& tap : dp::TapsBySide(eng::Engine::Get().input()).taps()) OnPointerDown(tap.point.y);
 }
 
 void BulletClipMg::OnPointerDown(float y) {
-  const bool lowerHalf = y < eng::Scene::kCanvasHeight / 2;
+  const bool lowerHalf = y < eng::Engine::CanvasSize().y / 2;
   if (lowerHalf == isRed && !isAi) OnShoot();
 }
 

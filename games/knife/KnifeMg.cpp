@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string_view>
 
-#include "catalog/ConfigData.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Affine.h"
@@ -133,7 +132,7 @@ void KnifeMg::OnRebound() {
 }
 
 void KnifeMg::PlayAni(EKnifeSoundName name) {
-  if (!dp::ConfigData::Instance().IsSound || !audioSource) return;
+  if (!audioSource) return;
   const std::string tail = std::string("/") + SoundName(name);
   for (const eng::AudioClip* clip : audioClipList)
     if (clip && std::string_view(clip->name).ends_with(tail)) {

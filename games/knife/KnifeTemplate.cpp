@@ -13,6 +13,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/knife/BulletClipMg.h"
 #include "games/knife/KnifeAiTriggerMg.h"
@@ -32,16 +33,6 @@ constexpr const char* kPrefab = "GamePrefabs/KnifeGame";
 constexpr const char* kKnifePrefab = "Prefabs/KnifeGame/Knife";
 constexpr const char* kHitAniPrefab = "Prefabs/KnifeGame/HitAni";
 constexpr const char* kFailAniPrefab = "Prefabs/KnifeGame/FailAni";
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 // The knife's origin is its point; the picture hangs below it, so it grows from the point.
 eng::Node* BuildKnife(eng::Node* parent) {
@@ -93,13 +84,14 @@ eng::Node* BuildFailAni(eng::Node* parent) { return BuildEffect(parent, "FailAni
 
 StakeBoxMg* BuildStake(eng::Node* box) {
   const float r = kTuning.StakeRadius;
-  Picture(box, "Halo", Pictures::Halo, {0, 0}, {2 * kTuning.HaloRadius, 2 * kTuning.HaloRadius});
+  eng::PictureNode("Halo", box, Pictures::Halo).Size({2 * kTuning.HaloRadius, 2 * kTuning.HaloRadius}).At({0, 0});
   eng::Node* stake = eng::Node::Create("stake", box);
   stake->SetSize({2 * r, 2 * r});
   stake->AddComponent<eng::CircleCollider>(r)->SetTrigger(true);
   // The face is the stake's last child: stuck knives go in front of it in child order, so the
   // face covers their points.
-  Picture(stake, "StakeFace", Pictures::Stake, {0, 0}, {2 * r, 2 * r})->SetShadow({0, -18}, 30, dp::Palette::Shadow);
+  eng::PictureNode("StakeFace", stake, Pictures::Stake)
+      .Size({2 * r, 2 * r}).At({0, 0}).image()->SetShadow({0, -18}, 30, dp::Palette::Shadow);
   auto* mg = stake->AddComponent<StakeBoxMg>();
   mg->stakeBoxRt = stake;
   return mg;
@@ -115,10 +107,12 @@ BulletClipMg* BuildClip(eng::Node* box, bool red) {
   clip->blueSpr = Pictures::IconBlue;
   clip->yesSpr = Pictures::IconYes;
   clip->noSpr = Pictures::IconNo;
+  const char* icon = red ? Pictures::IconRed : Pictures::IconBlue;
   for (int i = 0; i < kTuning.KnivesPerStage; ++i)
-    clip->tipsKnifeImgList.push_back(Picture(n, "Icon_" + std::to_string(i), red ? Pictures::IconRed : Pictures::IconBlue,
-                                             {kTuning.IconFirstX + float(i) * kTuning.IconPitch, kTuning.IconY},
-                                             kTuning.IconSize));
+    clip->tipsKnifeImgList.push_back(eng::PictureNode("Icon_" + std::to_string(i), n, icon)
+                                         .Size(kTuning.IconSize)
+                                         .At({kTuning.IconFirstX + float(i) * kTuning.IconPitch, kTuning.IconY})
+                                         .image());
   return clip;
 }
 

@@ -2,8 +2,8 @@
 
 #include "games/knife/KnifeTemplate.h"
 
-namespace dp {
+namespace KnifeGame {
 
-void RegisterKnifeGame(eng::Resources& resources) { KnifeGame::RegisterTemplate(resources); }
+void Register(eng::Resources& resources) { RegisterTemplate(resources); }
 
-}  // namespace dp
+}  // namespace KnifeGame

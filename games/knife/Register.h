@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace KnifeGame {
 
 /// Registers the template "GamePrefabs/KnifeGame" with its pictures and clips.
-void RegisterKnifeGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace KnifeGame

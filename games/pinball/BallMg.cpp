@@ -7,10 +7,10 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "games/pinball/BallTrail.h"
 #include "games/pinball/PinballGameMg.h"
 #include "games/pinball/PinballTuning.h"
 #include "util/Palette.h"
+#include "util/Trail.h"
 
 namespace PinballGame {
 namespace {
@@ -25,7 +25,7 @@ void BallMg::Init(bool red, eng::Vec2 point, eng::Vec2 path) {
   layerMask = PinballGameMg::Layer(red);
   node()->SetLayer(layerMask);
   if (!red && img && sprBlue) img->SetPicture(sprBlue);
-  if (auto* trail = node()->GetComponent<BallTrail>()) trail->color = red ? dp::Palette::Red : dp::Palette::Blue;
+  if (auto* trail = node()->GetComponent<dp::Trail>()) trail->SetColor(red ? dp::Palette::Red : dp::Palette::Blue);
   // Speeds are field units; the field may be drawn scaled, and bodies move in canvas units.
   worldScale_ = node()->parent() ? node()->parent()->WorldMatrix().Scale().x : 1;
   isMove = true;

@@ -2,9 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -237,7 +236,7 @@ void PinballGameMg::GameEndCallback() {
 
 void PinballGameMg::PlaySound(bool isHit) {
   const eng::AudioClip* clip = isHit ? audioClipHit : audioClipRemove;
-  if (clip && audioSource && dp::ConfigData::Instance().IsSound) audioSource->PlayOneShot(clip);
+  if (clip && audioSource) audioSource->PlayOneShot(clip);
 }
 
 void PinballGameMg::ShowBurst(eng::Vec2 fieldPoint, bool red) {

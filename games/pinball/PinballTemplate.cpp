@@ -12,11 +12,11 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "games/pinball/AddBoxMg.h"
 #include "games/pinball/BallMg.h"
-#include "games/pinball/BallTrail.h"
 #include "games/pinball/NumBoxMg.h"
 #include "games/pinball/PinballGameMg.h"
 #include "games/pinball/PinballPictures.h"
@@ -28,6 +28,7 @@
 #include "lang/LanguageMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/Trail.h"
 
 namespace PinballGame {
 namespace {
@@ -39,15 +40,6 @@ constexpr const char* kBallTemplate = "Prefabs/PinballGame/Ball";
 constexpr const char* kRowTemplate = "Prefabs/PinballGame/RowBox";
 constexpr const char* kNumBoxTemplate = "Prefabs/PinballGame/NumBox";
 constexpr const char* kAddBoxTemplate = "Prefabs/PinballGame/AddBox";
-
-eng::Image* Picture(Node* parent, const std::string& name, const char* picture, Vec2 size) {
-  Node* n = Node::Create(name, parent);
-  n->SetSize(size);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 Node* Container(Node* parent, const std::string& name) {
   Node* n = Node::Create(name, parent);
@@ -70,8 +62,9 @@ Node* BuildBall(Node* parent) {
   rb->SetFixedRotation(true);
   rb->SetBullet(true);
   Bouncy(n->AddComponent<eng::CircleCollider>(r));
-  auto* trail = n->AddComponent<BallTrail>();
-  trail->width = 1.6f * r;
+  auto* trail = n->AddComponent<dp::Trail>();
+  trail->maxPoints = kTuning.trailPoints;
+  trail->bands = {dp::Trail::Band::Fading(1.6f * r, 0.32f * r, eng::Color(1, 1, 1, 0.55f))};
   auto* img = n->AddComponent<eng::Image>();
   img->SetPicture(kBallRedPicture);
   img->SetRaycastTarget(false);
@@ -97,7 +90,7 @@ Node* BuildNumBox(Node* parent) {
   Node* n = Node::Create("numBox", parent);
   n->SetSize({s, s});
   Bouncy(n->AddComponent<eng::BoxCollider>(Vec2{s, s}));
-  eng::Image* skin = Picture(n, "Skin", kBoxRedPicture, {s, s});
+  eng::Image* skin = eng::PictureNode("Skin", n, kBoxRedPicture).Size({s, s}).image();
   eng::Text* text = dp::GameChrome::Label(skin->node(), "numTxt", "0", {0, 2}, {s - 8, s * 0.7f}, 54, eng::Color::White());
   text->SetBold(true);
   text->SetOutline(4, eng::Color(0, 0, 0, 0.3f));
@@ -115,7 +108,7 @@ Node* BuildAddBox(Node* parent) {
   Node* n = Node::Create("addBox", parent);
   n->SetSize({2 * r, 2 * r});
   Bouncy(n->AddComponent<eng::CircleCollider>(r));
-  eng::Image* skin = Picture(n, "Skin", kAddBoxPicture, {2 * r, 2 * r});
+  eng::Image* skin = eng::PictureNode("Skin", n, kAddBoxPicture).Size({2 * r, 2 * r}).image();
   eng::Text* text = dp::GameChrome::Label(skin->node(), "numTxt", "+0", {0, 0}, {2 * r, r}, 46, dp::Palette::Ink);
   text->SetBold(true);
   eng::tween::Scale(skin->node(), 1.08f, 0.5f)->SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
@@ -167,9 +160,9 @@ Node* BuildPanel(Node* band, bool red, bool person, bool facesAcross) {
   if (person) {
     auto* label = dp::GameChrome::Label(face, "Text", YourTurn(), {50, 0}, {540, 150}, 70, eng::Color::White());
     label->SetBold(true);
-    Picture(face, "Ball", ball, {70, 70})->node()->SetLocalPosition({-285, 0});
+    eng::PictureNode("Ball", face, ball).Size({70, 70}).AtLocal({-285, 0});
   } else {
-    for (int i = 0; i < 3; ++i) Picture(face, "Ball", ball, {80, 80})->node()->SetLocalPosition({-120 + 120 * float(i), 0});
+    for (int i = 0; i < 3; ++i) eng::PictureNode("Ball", face, ball).Size({80, 80}).AtLocal({-120 + 120 * float(i), 0});
   }
   return n;
 }
@@ -192,16 +185,18 @@ ShootMg* BuildLauncher(Node* field, bool red, bool readsAcross) {
   n->SetSize({2 * kTuning.fieldHalfWidth, 2 * inset});
   n->SetLocalPosition({0, red ? -H + inset : H - inset});
   if (!red) n->SetLocalRotation(180);
-  Picture(n, "Base", red ? kBaseRedPicture : kBaseBluePicture, {150, 150});
+  eng::PictureNode("Base", n, red ? kBaseRedPicture : kBaseBluePicture).Size({150, 150});
 
   Node* muzzle = Node::Create("Muzzle", n);
   Node* direction = Node::Create("DirectionBox", muzzle);
   line1Mg* line1 = BuildLine(direction, "Line1", red);
   line1Mg* line2 = BuildLine(direction, "Line2", red);
-  eng::Image* barrel = Picture(muzzle, "Barrel", red ? kBarrelRedPicture : kBarrelBluePicture, {58, kTuning.barrelLength});
+  eng::Image* barrel = eng::PictureNode("Barrel", muzzle, red ? kBarrelRedPicture : kBarrelBluePicture)
+      .Size({58, kTuning.barrelLength}).image();
   barrel->node()->SetPivot({0.5f, 0});
   const float r = kTuning.ballRadius;
-  eng::Image* ball = Picture(muzzle, "Ball", red ? kBallRedPicture : kBallBluePicture, {2 * r, 2 * r});
+  eng::Image* ball = eng::PictureNode("Ball", muzzle, red ? kBallRedPicture : kBallBluePicture)
+      .Size({2 * r, 2 * r}).image();
   ball->node()->SetLocalPosition({0, kTuning.barrelLength});
 
   Node* pill = Node::Create("BulletBox", n);
@@ -247,9 +242,9 @@ Node* Build(Node* parent) {
   field->SetSize(inner + Vec2{2 * t.frameWidth, 2 * t.frameWidth});
   field->SetLocalScale(t.fieldScale);
   field->AddComponent<eng::RectMask>();
-  eng::Image* bg = Picture(field, "bgImg", kFieldPicture, inner);
+  eng::Image* bg = eng::PictureNode("bgImg", field, kFieldPicture).Size(inner).image();
   bg->SetColor(t.startColor);
-  Picture(field, "Frame", kFramePicture, field->size());
+  eng::PictureNode("Frame", field, kFramePicture).Size(field->size());
   BuildWalls(field);
   Node* rows = Container(field, "Rows");
   Node* effects = Container(field, "Effects");

@@ -2,8 +2,8 @@
 
 #include "games/pinball/PinballTemplate.h"
 
-namespace dp {
+namespace PinballGame {
 
-void RegisterPinballGame(eng::Resources& r) { PinballGame::RegisterPinball(r); }
+void Register(eng::Resources& r) { RegisterPinball(r); }
 
-}  // namespace dp
+}  // namespace PinballGame

@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace PinballGame {
 
 /// Registers the template "GamePrefabs/PinballGame" with its pictures and clips.
-void RegisterPinballGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace PinballGame

@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
@@ -130,7 +129,7 @@ void ShootMg::OnShoot() {
   --bulletNum;
   ShowBullets();
   if (PinballGameMg* game = PinballGameMg::Instance()) game->AddBall(isRed, getBallPoint(), pathV2);
-  if (shootClip && audioSource && dp::ConfigData::Instance().IsSound) audioSource->PlayOneShot(shootClip, 0.5f);
+  if (shootClip && audioSource) audioSource->PlayOneShot(shootClip, 0.5f);
 }
 
 eng::Vec2 ShootMg::getBallPoint() const {

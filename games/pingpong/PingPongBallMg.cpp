@@ -3,14 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
-#include "games/pingpong/BallTrail.h"
 #include "games/pingpong/PingPongEvents.h"
 #include "games/pingpong/PingPongGameMg.h"
 #include "games/pingpong/PingPongRules.h"
@@ -18,6 +16,7 @@
 #include "games/pingpong/RacketMg.h"
 #include "util/MathUtil.h"
 #include "util/Palette.h"
+#include "util/Trail.h"
 
 namespace PingPongGame {
 namespace {
@@ -202,7 +201,7 @@ eng::Routine PingPongBallMg::ServeAgain() {
 
 void PingPongBallMg::PlayAni(EBallSoundName name) {
   const size_t i = size_t(name);
-  if (!dp::ConfigData::Instance().IsSound || !audioSource || i >= audioClipList.size() || !audioClipList[i]) return;
+  if (!audioSource || i >= audioClipList.size() || !audioClipList[i]) return;
   audioSource->PlayOneShot(audioClipList[i]);
 }
 

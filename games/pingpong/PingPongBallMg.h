@@ -14,9 +14,12 @@ class Node;
 struct AudioClip;
 }  // namespace eng
 
+namespace dp {
+class Trail;
+}
+
 namespace PingPongGame {
 
-class BallTrail;
 class PingPongGameMg;
 
 /// The ball, seen from above: it flies straight to a landing point, bounces and flies on along
@@ -28,7 +31,7 @@ class PingPongBallMg : public eng::Component {
   eng::Ref<eng::Node> ballRt;    ///< the ball image, scaled to show the height
   eng::Ref<eng::Node> shadowTf;
   eng::Ref<eng::Node> serveRing; ///< pulses in the server's colour while the ball waits
-  eng::Ref<BallTrail> trailRenderer;
+  eng::Ref<dp::Trail> trailRenderer;
   eng::Ref<PingPongGameMg> game;
   float speed = 0;
   float shadowMaxOffset = 0, reboundDist = 0, scaleSmall = 0;

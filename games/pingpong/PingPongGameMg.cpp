@@ -75,7 +75,7 @@ void PingPongGameMg::Update() {
 
 void PingPongGameMg::RouteTouches() {
   const auto& input = eng::Engine::Get().input();
-  const float half = float(int(eng::Scene::kCanvasHeight) / 2);
+  const float half = float(int(eng::Engine::CanvasSize().y) / 2);
   const bool blueByHand = mRacketMgBlue && !mRacketMgBlue->isRed && !mRacketMgBlue->isAi;
   auto steer = [&](eng::Vec2 p) {
     if (p.y < half) {

@@ -14,8 +14,8 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
-#include "games/pingpong/BallTrail.h"
 #include "games/pingpong/DesktopMg.h"
 #include "games/pingpong/PingPongBallMg.h"
 #include "games/pingpong/PingPongGameMg.h"
@@ -24,19 +24,11 @@
 #include "games/pingpong/PingPongTuning.h"
 #include "games/pingpong/RacketMg.h"
 #include "util/GameChrome.h"
+#include "util/Trail.h"
 
 namespace PingPongGame {
 namespace {
 constexpr const char* kTemplate = "GamePrefabs/PingPongGame";
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 /// A body of its own so the scene's physics reports the racket and the ball overlapping; both
 /// are placed by code, so they are kinematic triggers.
@@ -69,7 +61,8 @@ eng::Node* BuildRacket(eng::Node* play, bool isRed, eng::Vec2 at) {
   const float bladeAbove = size.y / 2 - size.x / 2;
   const eng::Vec2 rest{0, isRed ? -bladeAbove : bladeAbove};
   const float turn = isRed ? 0.f : 180.f;
-  eng::Image* pic = Picture(racket, "Picture", isRed ? kRacketRedPicture : kRacketBluePicture, size);
+  eng::Image* pic = eng::PictureNode("Picture", racket, isRed ? kRacketRedPicture : kRacketBluePicture)
+      .Size(size).image();
   pic->node()->SetLocalPosition(rest);
   pic->node()->SetLocalRotation(turn);
   auto* swing = pic->node()->AddComponent<eng::Animator>();
@@ -92,7 +85,7 @@ eng::Node* BuildRacket(eng::Node* play, bool isRed, eng::Vec2 at) {
 
 eng::Node* BuildEffect(eng::Node* play, const char* name, const char* picture, float size, const char* state,
                        float spin) {
-  eng::Image* img = Picture(play, name, picture, {size, size});
+  eng::Image* img = eng::PictureNode(name, play, picture).Size({size, size}).image();
   AddBurstState(img->node(), state, spin);
   return img->node();
 }
@@ -100,19 +93,22 @@ eng::Node* BuildEffect(eng::Node* play, const char* name, const char* picture, f
 PingPongBallMg* BuildBall(eng::Node* play) {
   auto& res = eng::Engine::Get().resources();
   eng::Node* trailNode = eng::Node::Create("Trail", play);
-  auto* trail = trailNode->AddComponent<BallTrail>();
+  auto* trail = trailNode->AddComponent<dp::Trail>();
   trail->seconds = kTuning.trailSeconds;
-  trail->width = kTuning.ballSize * kTuning.ballBoxScale * 0.8f;
-  trail->color = eng::Color(1, 1, 1, 0.55f);
+  trail->minStep = kTuning.trailMinStep;
+  const float width = kTuning.ballSize * kTuning.ballBoxScale * 0.8f;
+  trail->bands = {dp::Trail::Band::Fading(width, width * 0.15f, eng::Color(1, 1, 1, 0.55f))};
 
   eng::Node* box = eng::Node::Create("ballBox", play);
   box->SetSize({kTuning.ballSize, kTuning.ballSize});
   box->SetLocalScale(kTuning.ballBoxScale);
   box->SetLocalPosition({0, -kTuning.serveY});
   AddContactCircle(box, kTuning.ballRadius);
-  eng::Image* shadow = Picture(box, "Shadow", kShadowPicture, {kTuning.shadowSize, kTuning.shadowSize});
+  eng::Image* shadow = eng::PictureNode("Shadow", box, kShadowPicture)
+      .Size({kTuning.shadowSize, kTuning.shadowSize}).image();
   shadow->node()->SetLocalPosition({kTuning.shadowRestX, 0});
-  eng::Image* ring = Picture(box, "ServeRing", kServeRingPicture, {kTuning.serveRingSize, kTuning.serveRingSize});
+  eng::Image* ring = eng::PictureNode("ServeRing", box, kServeRingPicture)
+      .Size({kTuning.serveRingSize, kTuning.serveRingSize}).image();
   auto* pulse = ring->node()->AddComponent<eng::Animator>();
   pulse->AddState({"pingpong_serve", kTuning.servePulseSeconds, true, [](eng::Node* n, float s) {
                      const float w = std::sin(2 * eng::kPi * s / kTuning.servePulseSeconds);
@@ -120,7 +116,7 @@ PingPongBallMg* BuildBall(eng::Node* play) {
                      if (auto* img = n->GetComponent<eng::Image>()) img->SetAlpha(0.75f + 0.25f * w);
                    },
                    {}});
-  eng::Image* ball = Picture(box, "Ball", kBallPicture, {kTuning.ballSize, kTuning.ballSize});
+  eng::Image* ball = eng::PictureNode("Ball", box, kBallPicture).Size({kTuning.ballSize, kTuning.ballSize}).image();
   ball->node()->SetLocalScale(1 - kTuning.scaleSmall);
   trail->target = box;
 
@@ -146,11 +142,12 @@ eng::Node* Build(eng::Node* parent) {
 
   // The table's space: origin at the table's centre, which is the centre of the screen.
   eng::Node* play = eng::Node::Create("PlayRt", root);
-  play->SetSize({eng::Scene::kCanvasWidth, eng::Scene::kCanvasHeight});
+  play->SetSize({eng::Engine::CanvasSize().x, eng::Engine::CanvasSize().y});
   const float rim = kTuning.tableRim;
-  eng::Image* table = Picture(play, "Desktop", kTablePicture, kTuning.BallTable + eng::Vec2{2 * rim, 2 * rim});
+  eng::Image* table = eng::PictureNode("Desktop", play, kTablePicture)
+      .Size(kTuning.BallTable + eng::Vec2{2 * rim, 2 * rim}).image();
   table->node()->AddComponent<DesktopMg>();
-  Picture(play, "Net", kNetPicture, {kTuning.BallTable.x + 2 * kTuning.netOverhang, 40});
+  eng::PictureNode("Net", play, kNetPicture).Size({kTuning.BallTable.x + 2 * kTuning.netOverhang, 40});
 
   eng::Node* red = BuildRacket(play, true, {0, -kTuning.InitAiPoint.y});
   eng::Node* blue = BuildRacket(play, false, kTuning.InitAiPoint);

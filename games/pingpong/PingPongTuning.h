@@ -92,6 +92,7 @@ struct PingPongTuning {
   float netOverhang = 46;      ///< the net's posts stand this far outside the table
   float scoreDistance = 1010;  ///< score badges from the net
   float trailSeconds = 0.16f;
+  float trailMinStep = 2;      ///< a resting ball lays no trail points
   float serveRingSize = 300;   ///< box units
   float servePulseSeconds = 0.9f;
   float hitBurstSize = 240;

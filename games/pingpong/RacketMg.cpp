@@ -40,7 +40,7 @@ void RacketMg::Update() {
 
 void RacketMg::Place(eng::Vec2 p) {
   // A person's racket keeps to its own side, short of the net, and on the screen.
-  const float halfW = eng::Scene::kCanvasWidth / 2, halfH = eng::Scene::kCanvasHeight / 2;
+  const float halfW = eng::Engine::CanvasSize().x / 2, halfH = eng::Engine::CanvasSize().y / 2;
   p.x = std::clamp(p.x, -halfW, halfW);
   p.y = isRed ? std::clamp(p.y, -halfH, -float(maxYDist)) : std::clamp(p.y, float(maxYDist), halfH);
   if (racketRt) racketRt->SetLocalPosition(p);

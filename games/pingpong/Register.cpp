@@ -2,8 +2,8 @@
 
 #include "games/pingpong/PingPongTemplate.h"
 
-namespace dp {
+namespace PingPongGame {
 
-void RegisterPingPongGame(eng::Resources& r) { PingPongGame::RegisterPingPong(r); }
+void Register(eng::Resources& r) { RegisterPingPong(r); }
 
-}  // namespace dp
+}  // namespace PingPongGame

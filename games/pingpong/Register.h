@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace PingPongGame {
 
 /// Registers the template "GamePrefabs/PingPongGame" with its pictures and clips.
-void RegisterPingPongGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace PingPongGame

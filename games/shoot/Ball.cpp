@@ -1,9 +1,10 @@
 #include "games/shoot/Ball.h"
 
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
+#include "games/shoot/ShootTemplate.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 
 namespace ShootGame {
 
@@ -21,10 +22,11 @@ void Ball::FixedUpdate() {
   const eng::Vec2 p = n->position() + along * (volecity * eng::Engine::Get().time().fixedDeltaTime());
   n->SetPosition(p);
   // The walls catch every shot; one that somehow left the screen is gone all the same.
-  if (p.x < -200 || p.x > eng::Scene::kCanvasWidth + 200 || p.y < -200 || p.y > eng::Scene::kCanvasHeight + 200) {
+  const eng::Vec2 canvas = eng::Engine::CanvasSize();
+  if (p.x < -200 || p.x > canvas.x + 200 || p.y < -200 || p.y > canvas.y + 200) {
     spent = true;
     n->Destroy();
-    eng::Trace::Emit("game_event", {{"game", "ShootGame"}, {"name", "shot_lost"}, {"value", isRed ? "red" : "blue"}});
+    dp::GameEvent(kGameName, "shot_lost", dp::Sides::Name(isRed));
   }
 }
 

@@ -7,7 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 #include "games/shoot/ShootTuning.h"
-#include "util/Palette.h"
+#include "util/Sides.h"
 
 namespace ShootGame {
 
@@ -25,8 +25,8 @@ void Delta::OnDraw(eng::DrawList& d) {
   const float t = eng::Clamp01(float(eng::Engine::Get().time().time() - runStartTime) / kTuning.DeltaAnimTime);
   if (t >= 1) return;
   const float k = 1 - (1 - t) * (1 - t), fade = 1 - t;
-  const eng::Color main = isRed ? dp::Palette::Red : dp::Palette::Blue;
-  const eng::Color light = isRed ? dp::Palette::RedLight : dp::Palette::BlueLight;
+  const eng::Color main = dp::Sides::Colour(isRed);
+  const eng::Color light = dp::Sides::Light(isRed);
   d.Circle({0, 0}, 34 * (1 - 0.5f * t), eng::Color(1, 1, 1, 0.9f * fade));
   d.Ring({0, 0}, 30 + 60 * k, 10 * fade + 2, main.WithAlpha(0.9f * fade));
   for (int i = 0; i < 8; ++i) {

@@ -2,18 +2,21 @@
 
 #include <cmath>
 
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "games/shoot/Ball.h"
 #include "games/shoot/ShootAI.h"
 #include "games/shoot/ShootGameMg.h"
 #include "games/shoot/ShootTarget.h"
+#include "games/shoot/ShootTemplate.h"
 #include "games/shoot/ShootTuning.h"
 #include "games/shoot/Shooter.h"
-#include "games/shoot/Sounds.h"
+#include "games/shoot/ShootSounds.h"
+#include "util/GameEvent.h"
 #include "util/PlayerKeys.h"
+#include "util/Sides.h"
 
 namespace ShootGame {
 
@@ -48,7 +51,7 @@ void Player::GameEnd() {
 void Player::Shoot() {
   if (!GameRun || !shooter || !shootAnchor) return;
   if (!shooter->TakeBullet()) return;
-  ShootGameMg* game = node()->GetComponentInParent<ShootGameMg>();
+  ShootGameMg* game = dp::RunningGame<ShootGameMg>();
   if (game && game->sounds) game->sounds->PlayShoot();
   eng::Node* shot = eng::Engine::Get().resources().Instantiate(BallTamplate, shootParent ? shootParent.get() : node());
   if (shot) {
@@ -57,7 +60,7 @@ void Player::Shoot() {
     shot->SetRotation(shootAnchor->rotation());
     if (Ball* ball = shot->GetComponent<Ball>()) ball->isRed = isRed;
   }
-  eng::Trace::Emit("game_event", {{"game", "ShootGame"}, {"name", "shot"}, {"value", isRed ? "red" : "blue"}});
+  dp::GameEvent(kGameName, "shot", dp::Sides::Name(isRed));
   if (shooter->CurrBulletCount <= 0) nextTime = eng::Engine::Get().time().time() + kTuning.EmptyPause;
 }
 

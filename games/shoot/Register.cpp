@@ -1,9 +1,15 @@
 #include "games/shoot/Register.h"
 
+#include "games/shoot/ShootPictures.h"
+#include "games/shoot/ShootSounds.h"
 #include "games/shoot/ShootTemplate.h"
 
-namespace dp {
+namespace ShootGame {
 
-void RegisterShootGame(eng::Resources& resources) { ShootGame::RegisterTemplate(resources); }
+void Register(eng::Resources& resources) {
+  Pictures::Register(resources);
+  Sounds::Register(resources);
+  RegisterTemplate(resources);
+}
 
-}  // namespace dp
+}  // namespace ShootGame

@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace ShootGame {
 
 /// Registers the template "GamePrefabs/ShootGame" with its pictures and clips.
-void RegisterShootGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace ShootGame

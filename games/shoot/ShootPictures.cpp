@@ -7,6 +7,7 @@
 #include "engine/render/DrawList.h"
 #include "util/Palette.h"
 #include "util/PictureBox.h"
+#include "util/Sides.h"
 
 namespace ShootGame::Pictures {
 namespace {
@@ -24,11 +25,13 @@ constexpr Color kSteelDark = Color::Rgb255(96, 108, 130);
 constexpr Color kBrass = Color::Rgb255(236, 184, 72);
 constexpr Color kBrassDark = Color::Rgb255(170, 118, 36);
 
+// A side's three tones.
 struct SideColours {
   Color main, deep, light;
+  explicit constexpr SideColours(bool red) : main(dp::Sides::Colour(red)), deep(dp::Sides::Deep(red)), light(dp::Sides::Light(red)) {}
 };
-constexpr SideColours kRed{dp::Palette::Red, dp::Palette::RedDeep, dp::Palette::RedLight};
-constexpr SideColours kBlue{dp::Palette::Blue, dp::Palette::BlueDeep, dp::Palette::BlueLight};
+constexpr SideColours kRed{true};
+constexpr SideColours kBlue{false};
 
 // A gallery rifle seen from above, pointing up: a wooden stock at the pivot, a steel barrel
 // with a foresight and a band in the side's colour.

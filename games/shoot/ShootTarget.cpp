@@ -2,14 +2,17 @@
 
 #include <cmath>
 
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "games/shoot/Ball.h"
 #include "games/shoot/Delta.h"
 #include "games/shoot/ShootGameMg.h"
-#include "games/shoot/Sounds.h"
+#include "games/shoot/ShootSounds.h"
+#include "games/shoot/ShootTemplate.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 
 namespace ShootGame {
 
@@ -36,10 +39,9 @@ void ShootTarget::OnTriggerEnter(eng::Collider& other) {
   if (!ball || ball->isRed != isRed) return;
   const eng::Vec2 at = ball->node()->position();
   if (!ball->Spend()) return;
-  eng::Trace::Emit("game_event", {{"game", "ShootGame"}, {"name", "target_hit"}, {"value", isRed ? "red" : "blue"},
-                                  {"score", score}});
+  dp::GameEvent(kGameName, "target_hit", dp::Sides::Name(isRed), {{"score", score}});
   OnShootTarget(score);
-  ShootGameMg* game = node()->GetComponentInParent<ShootGameMg>();
+  ShootGameMg* game = dp::RunningGame<ShootGameMg>();
   if (!game) return;
   if (game->sounds) game->sounds->PlayShooted();
   game->GetDelta(isRed, node(), at);

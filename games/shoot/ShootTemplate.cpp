@@ -11,6 +11,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "games/shoot/Ball.h"
 #include "games/shoot/Delta.h"
@@ -21,13 +22,12 @@
 #include "games/shoot/ShootTuning.h"
 #include "games/shoot/ShootWall.h"
 #include "games/shoot/Shooter.h"
-#include "games/shoot/Sounds.h"
+#include "games/shoot/ShootSounds.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
 
 namespace ShootGame {
 namespace {
-constexpr const char* kPrefab = "GamePrefabs/ShootGame";
 constexpr const char* kShotRed = "Prefabs/ShootGame/ShotRed";
 constexpr const char* kShotBlue = "Prefabs/ShootGame/ShotBlue";
 constexpr const char* kDeltaRed = "Prefabs/ShootGame/DeltaRed";
@@ -35,23 +35,10 @@ constexpr const char* kDeltaBlue = "Prefabs/ShootGame/DeltaBlue";
 constexpr float kHalfWidth = 562.5f;
 constexpr float kHalfHeight = 1218;
 
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
-
 eng::Node* BuildShot(eng::Node* parent, bool red) {
   eng::Node* n = eng::Node::Create("Ball", parent);
   const float d = 2 * kTuning.ShotRadius;
-  n->SetSize({d * 1.6f, d * 1.6f});
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(red ? Pictures::ShotRed : Pictures::ShotBlue);
-  img->SetRaycastTarget(false);
+  eng::PictureNode("Pellet", n, red ? Pictures::ShotRed : Pictures::ShotBlue).Size(d * 1.6f);
   n->AddComponent<eng::Rigidbody>(eng::BodyType::Kinematic);
   n->AddComponent<eng::CircleCollider>(kTuning.ShotRadius)->SetTrigger(true);
   auto* ball = n->AddComponent<Ball>();
@@ -82,12 +69,11 @@ void Wall(eng::Node* side, const char* name, bool red, eng::Vec2 at, eng::Vec2 s
 ShootTarget* BuildTarget(eng::Node* side, bool red, int i, const TargetData& data) {
   eng::Node* row = eng::Node::Create("Row_" + std::to_string(i), side);
   row->SetLocalPosition({0, data.y});
-  Picture(row, "Rail", Pictures::Rail, {0, 0}, {data.xSize + data.size, 30});
-  eng::Node* n = eng::Node::Create("Target_" + std::to_string(i), row);
-  n->SetSize({data.size, data.size});
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(red ? Pictures::TargetRed : Pictures::TargetBlue);
-  img->SetRaycastTarget(false);
+  eng::PictureNode("Rail", row, Pictures::Rail).Size({data.xSize + data.size, 30});
+  eng::Node* n =
+      eng::PictureNode("Target_" + std::to_string(i), row, red ? Pictures::TargetRed : Pictures::TargetBlue)
+          .Size(data.size)
+          .node();
   auto* label = dp::GameChrome::Label(n, "Points", "+" + std::to_string(data.score), {0, -data.size * 0.62f},
                                       {data.size, 44}, 38, eng::Color::White());
   label->SetBold(true);
@@ -113,9 +99,8 @@ Player* BuildSide(eng::Node* field, eng::Node* shots, bool red, bool blueIsAI) {
   player->ballSpeed = kTuning.volecity;
   player->shootParent = shots;
 
-  Picture(side, "Counter", Pictures::Counter, {0, kTuning.MiddleWallY + kTuning.WallThickness / 2 - kTuning.WallThickness},
-          {2 * kHalfWidth, kTuning.WallThickness});
   const float t = kTuning.WallThickness;
+  eng::PictureNode("Counter", side, Pictures::Counter).Size({2 * kHalfWidth, t}).At({0, kTuning.MiddleWallY - t / 2});
   Wall(side, "MiddleWall", red, {0, kTuning.MiddleWallY - t / 2}, {2 * kHalfWidth + 2 * t, t});
   Wall(side, "LeftWall", red, {-kHalfWidth - t / 2, -kHalfHeight / 2}, {t, kHalfHeight + 2 * t});
   Wall(side, "RightWall", red, {kHalfWidth + t / 2, -kHalfHeight / 2}, {t, kHalfHeight + 2 * t});
@@ -125,10 +110,10 @@ Player* BuildSide(eng::Node* field, eng::Node* shots, bool red, bool blueIsAI) {
 
   eng::Node* gun = eng::Node::Create("Gun", side);
   gun->SetLocalPosition(kTuning.GunPivot);
-  eng::Node* art = Picture(gun, "GunArt", red ? Pictures::GunRed : Pictures::GunBlue,
-                           {0, kTuning.GunSize.y / 2 - 40}, kTuning.GunSize)
-                       ->node();
-  art->GetComponent<eng::Image>()->SetShadow({8, -12}, 14, dp::Palette::Shadow);
+  eng::Image* art = eng::PictureNode("GunArt", gun, red ? Pictures::GunRed : Pictures::GunBlue)
+                        .Size(kTuning.GunSize)
+                        .AtLocal({0, kTuning.GunSize.y / 2 - 40});
+  art->SetShadow({8, -12}, 14, dp::Palette::Shadow);
   eng::Node* muzzle = eng::Node::Create("Muzzle", gun);
   muzzle->SetLocalPosition({0, kTuning.MuzzleLength});
   player->gun = gun;
@@ -142,10 +127,10 @@ Player* BuildSide(eng::Node* field, eng::Node* shots, bool red, bool blueIsAI) {
   shooter->MaxBulletCount = kTuning.MaxBulletCount;
   shooter->RecoverTime = kTuning.RecoverTime;
   for (int i = 0; i < kTuning.MaxBulletCount; ++i)
-    shooter->bullets.push_back(Picture(side, "Bullet_" + std::to_string(i), Pictures::Bullet,
-                                       kTuning.BulletFirst + eng::Vec2{kTuning.BulletPitch * float(i), 0},
-                                       kTuning.BulletSize)
-                                   ->node());
+    shooter->bullets.push_back(eng::PictureNode("Bullet_" + std::to_string(i), side, Pictures::Bullet)
+                                   .Size(kTuning.BulletSize)
+                                   .At(kTuning.BulletFirst + eng::Vec2{kTuning.BulletPitch * float(i), 0})
+                                   .node());
   player->shooter = shooter;
 
   // Against the computer blue has no button to press.
@@ -162,7 +147,7 @@ Player* BuildSide(eng::Node* field, eng::Node* shots, bool red, bool blueIsAI) {
 eng::Node* Build(eng::Node* parent) {
   const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
   auto& res = eng::Engine::Get().resources();
-  eng::Node* root = eng::Node::Create("ShootGame", parent);
+  eng::Node* root = eng::Node::Create(kGameName, parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
   eng::Node* field = eng::Node::Create("Field", root);
@@ -209,13 +194,11 @@ eng::Node* Build(eng::Node* parent) {
 }  // namespace
 
 void RegisterTemplate(eng::Resources& r) {
-  Pictures::Register(r);
-  RegisterClips(r);
   r.RegisterTemplate(kShotRed, BuildShotRed);
   r.RegisterTemplate(kShotBlue, BuildShotBlue);
   r.RegisterTemplate(kDeltaRed, BuildDeltaRed);
   r.RegisterTemplate(kDeltaBlue, BuildDeltaBlue);
-  r.RegisterTemplate(kPrefab, Build);
+  r.RegisterTemplate(kTemplate, Build);
 }
 
 }  // namespace ShootGame

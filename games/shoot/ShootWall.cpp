@@ -1,5 +1,6 @@
 #include "games/shoot/ShootWall.h"
 
+#include "core/RunningGame.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "games/shoot/Ball.h"
@@ -12,7 +13,7 @@ void ShootWall::OnTriggerEnter(eng::Collider& other) {
   if (!ball) return;
   const eng::Vec2 at = ball->node()->position();
   if (!ball->Spend()) return;
-  if (ShootGameMg* game = node()->GetComponentInParent<ShootGameMg>()) game->GetDelta(isRed, node(), at);
+  if (ShootGameMg* game = dp::RunningGame<ShootGameMg>()) game->GetDelta(isRed, node(), at);
 }
 
 }  // namespace ShootGame

@@ -2,8 +2,8 @@
 
 #include "games/skyscraper/SkyscraperTemplate.h"
 
-namespace dp {
+namespace SkyscraperGame {
 
-void RegisterSkyscraperGame(eng::Resources& r) { SkyscraperGame::RegisterSkyscraper(r); }
+void Register(eng::Resources& r) { RegisterSkyscraper(r); }
 
-}  // namespace dp
+}  // namespace SkyscraperGame

@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace SkyscraperGame {
 
 /// Registers the template "GamePrefabs/SkyscraperGame" with its pictures and clips.
-void RegisterSkyscraperGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace SkyscraperGame

@@ -3,17 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
 #include "engine/ui/Text.h"
 #include "games/skyscraper/SkyscraperFactoryMg.h"
 #include "games/skyscraper/SkyscraperTuning.h"
-#include "util/PlayerKeys.h"
+#include "util/TapsBySide.h"
 
 namespace SkyscraperGame {
 namespace {
@@ -62,40 +60,26 @@ bool SkyscraperGameMg::IsPlaying() const { return started_ && !HasEnded() && dp:
 int SkyscraperGameMg::Stage() const { return StageAt(gameTime); }
 
 void SkyscraperGameMg::Update() {
-  // Fingers are followed before play too, so one resting since the countdown is no new tap.
-  ReadTaps();
   if (!IsPlaying()) return;
+  ReadTaps();
   gameTime += eng::Engine::Get().time().deltaTime();
   Tension();
 }
 
 void SkyscraperGameMg::ReadTaps() {
-  const auto& input = eng::Engine::Get().input();
-  std::vector<eng::Vec2> taps;
-  if (input.GetMouseButtonDown()) taps.push_back(input.mousePosition());
-  stillDown_.clear();
-  for (const eng::Touch& t : input.touches()) {
-    // A finger not seen before went down this frame, even one that already lifted again.
-    if (std::find(fingers_.begin(), fingers_.end(), t.id) == fingers_.end()) taps.push_back(t.position);
-    if (t.phase != eng::TouchPhase::Ended) stillDown_.push_back(t.id);
-  }
-  fingers_.swap(stillDown_);
-  if (!IsPlaying()) return;
-  const float half = eng::Scene::kCanvasHeight / 2;
-  bool red = dp::PlayerKeys::ActionDown(true), blue = dp::PlayerKeys::ActionDown(false);
-  for (eng::Vec2 p : taps) (p.y < half ? red : blue) = true;
-  if (red && redFactory) redFactory->OnRelease();
-  if (blue && blueFactory && !blueFactory->isAi) blueFactory->OnRelease();
+  const dp::TapsBySide taps(eng::Engine::Get().input());
+  if (taps.Any(true) && redFactory) redFactory->OnRelease();
+  if (taps.Any(false) && blueFactory && !blueFactory->isAi) blueFactory->OnRelease();
 }
 
 void SkyscraperGameMg::Tension() {
-  if (!audioSource || !dp::ConfigData::Instance().IsSound) return;
+  if (!audioSource) return;
   if (GardeVal() > kTuning.tensionScore && GardeEnemyVal() > kTuning.tensionScore && !audioSource->isPlaying())
     audioSource->Play();
 }
 
 void SkyscraperGameMg::PlayStack() {
-  if (effectSource && stackClip && dp::ConfigData::Instance().IsSound) effectSource->PlayOneShot(stackClip);
+  if (effectSource && stackClip) effectSource->PlayOneShot(stackClip);
 }
 
 eng::Routine SkyscraperGameMg::Countdown() {

@@ -1,6 +1,5 @@
 #pragma once
 #include <optional>
-#include <vector>
 
 #include "core/GamePrefabBaseMg.h"
 #include "engine/audio/AudioClip.h"
@@ -59,7 +58,6 @@ class SkyscraperGameMg : public dp::GamePrefabBaseMg {
   void ApplyWorld();
   void RestoreWorld();
   std::optional<eng::Vec2> gravityBefore_;
-  std::vector<int> fingers_, stillDown_;
   bool started_ = false;
 };
 

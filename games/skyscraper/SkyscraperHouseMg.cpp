@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "catalog/ConfigData.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider.h"
@@ -115,7 +114,7 @@ void SkyscraperHouseMg::PlayRandom(const std::vector<const eng::AudioClip*>& cli
 }
 
 void SkyscraperHouseMg::PlayClip(const eng::AudioClip* clip) {
-  if (clip && audioSource && dp::ConfigData::Instance().IsSound) audioSource->PlayOneShot(clip);
+  if (clip && audioSource) audioSource->PlayOneShot(clip);
 }
 
 }  // namespace SkyscraperGame

@@ -11,6 +11,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "games/skyscraper/SkyscraperFactoryMg.h"
@@ -46,16 +47,6 @@ std::string HouseTemplate(bool isRed, int stage) {
 
 int SideLayer(bool isRed) { return eng::Engine::Get().physics().Layer(isRed ? kRedLayer : kBlueLayer); }
 
-eng::Image* Picture(Node* parent, const std::string& name, const std::string& picture, Vec2 at, Vec2 size) {
-  Node* n = Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetLocalPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
-
 void AddSmokeState(eng::Animator* anim) {
   anim->AddState({"house_smoke", kTuning.smokeSeconds, false, [](Node* n, float s) {
                     if (auto* smoke = n->GetComponent<SkyscraperSmoke>()) smoke->progress = s / kTuning.smokeSeconds;
@@ -79,7 +70,7 @@ Node* BuildHouse(Node* parent, bool isRed, int stage) {
   auto* joint = n->AddComponent<eng::FixedJoint>();
   auto* source = n->AddComponent<eng::AudioSource>();
 
-  eng::Image* img = Picture(n, "Img", HousePicture(isRed, stage), {0, -size.y / 2}, size);
+  eng::Image* img = eng::PictureNode("Img", n, HousePicture(isRed, stage)).Size(size).AtLocal({0, -size.y / 2}).image();
   Node* smokeNode = Node::Create("Smoke", n);
   smokeNode->SetLocalPosition({0, -size.y / 2});
   auto* smoke = smokeNode->AddComponent<SkyscraperSmoke>();
@@ -122,14 +113,15 @@ void BuildFloor(Node* side, SkyscraperFactoryMg* factory, int layer) {
 
   const float groundTop = -kTuning.baseHeight;
   const Vec2 groundSize{kTuning.sideWidth + 40, 1500};
-  Picture(floorRt, "Ground", kGroundPicture, {0, groundTop - groundSize.y / 2}, groundSize);
+  eng::PictureNode("Ground", floorRt, kGroundPicture).Size(groundSize).AtLocal({0, groundTop - groundSize.y / 2});
   Node* ground = Node::Create("floor", floorRt);
   ground->SetLayer(layer);
   ground->SetLocalPosition({0, groundTop - 200});
   ground->AddComponent<eng::BoxCollider>(Vec2{6000, 400})->friction = kTuning.houseFriction;
 
   const Vec2 plinth{kTuning.baseWidth, kTuning.baseHeight};
-  eng::Image* base = Picture(floorRt, "house_base", kPlinthPicture, {0, -plinth.y / 2}, plinth);
+  eng::Image* base = eng::PictureNode("house_base", floorRt, kPlinthPicture)
+      .Size(plinth).AtLocal({0, -plinth.y / 2}).image();
   base->node()->SetLayer(layer);
   base->node()->AddComponent<eng::BoxCollider>(plinth)->friction = kTuning.houseFriction;
 
@@ -139,7 +131,7 @@ void BuildFloor(Node* side, SkyscraperFactoryMg* factory, int layer) {
 
 void BuildCrane(Node* side, SkyscraperFactoryMg* factory, bool isRed) {
   Node* crane = Node::Create("Crane", side);
-  Picture(crane, "Jib", kJibPicture, {0, kTuning.sliderY + 22}, {kTuning.sideWidth + 60, 70});
+  eng::PictureNode("Jib", crane, kJibPicture).Size({kTuning.sideWidth + 60, 70}).AtLocal({0, kTuning.sliderY + 22});
 
   Node* slider = Node::Create("Slider", crane);
   slider->SetLocalPosition({0, kTuning.sliderY});
@@ -150,12 +142,14 @@ void BuildCrane(Node* side, SkyscraperFactoryMg* factory, bool isRed) {
   mg->sliderJoint = rb;
 
   const float drop = kTuning.hookDrop;
-  Picture(slider, "HookImg", isRed ? kHookRedPicture : kHookBluePicture, {0, -drop / 2 - 6}, {110, drop});
+  eng::PictureNode("HookImg", slider, isRed ? kHookRedPicture : kHookBluePicture)
+      .Size({110, drop}).AtLocal({0, -drop / 2 - 6});
   const float slingTop = -drop - 6 + 0.14f * drop;  // the hook's tip
   const float blockTop = -drop + kTuning.houseOnHook.y;
   eng::Image* sling =
-      Picture(slider, "Sling", kSlingPicture, {0, (slingTop + blockTop) / 2}, {kTuning.stages[2].width - 20, slingTop - blockTop});
-  Picture(slider, "Trolley", kTrolleyPicture, {0, 0}, {130, 64});
+      eng::PictureNode("Sling", slider, kSlingPicture)
+          .Size({kTuning.stages[2].width - 20, slingTop - blockTop}).AtLocal({0, (slingTop + blockTop) / 2});
+  eng::PictureNode("Trolley", slider, kTrolleyPicture).Size({130, 64});
   Node* hook = Node::Create("Hook", slider);
   hook->SetLocalPosition({0, -drop});
 
@@ -170,7 +164,7 @@ SkyscraperFactoryMg* BuildSide(Node* stage, SkyscraperGameMg* game, bool isRed) 
   side->SetSize({kTuning.sideWidth, kTuning.sideHeight});
   side->SetLocalPosition({(isRed ? -0.5f : 0.5f) * kTuning.sideWidth, 0});
   side->AddComponent<eng::RectMask>();
-  Picture(side, "Sky", isRed ? kSkyRedPicture : kSkyBluePicture, {0, 0}, side->size());
+  eng::PictureNode("Sky", side, isRed ? kSkyRedPicture : kSkyBluePicture).Size(side->size());
 
   auto* factory = side->AddComponent<SkyscraperFactoryMg>();
   factory->isRed = isRed;
@@ -236,7 +230,7 @@ Node* Build(Node* parent) {
 
   mg->redFactory = BuildSide(stage, mg, true);
   mg->blueFactory = BuildSide(stage, mg, false);
-  Picture(stage, "Girder", kGirderPicture, {0, 0}, {44, kTuning.sideHeight});
+  eng::PictureNode("Girder", stage, kGirderPicture).Size({44, kTuning.sideHeight});
   mg->timeTxt = BuildClock(stage);
 
   auto scores = dp::GameChrome::ScoreBadges(stage, 0, false);

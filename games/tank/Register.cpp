@@ -2,8 +2,8 @@
 
 #include "games/tank/TankTemplate.h"
 
-namespace dp {
+namespace TankGame {
 
-void RegisterTankGame(eng::Resources& resources) { TankGame::RegisterTemplate(resources); }
+void Register(eng::Resources& resources) { RegisterTemplate(resources); }
 
-}  // namespace dp
+}  // namespace TankGame

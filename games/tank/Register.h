@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace TankGame {
 
 /// Registers the template "GamePrefabs/TankGame" with its pictures and clips.
-void RegisterTankGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace TankGame

@@ -12,6 +12,7 @@
 #include "games/tank/TankGeometry.h"
 #include "games/tank/TankMg.h"
 #include "games/tank/TankTuning.h"
+#include "util/Heading.h"
 #include "util/Palette.h"
 
 namespace TankGame {
@@ -31,7 +32,7 @@ void TankBulletMg::Init(bool red, eng::Vec2 point, eng::Vec2 path) {
   pathV2 = path.Normalized();
   node()->SetActive(true);
   if (eng::Node* arena = TankGameMg::Arena()) node()->SetPosition(arena->TransformPoint(point));
-  node()->SetLocalRotation(Geometry::HeadingAngle(pathV2));
+  node()->SetLocalRotation(dp::HeadingOf(pathV2));
   if (bulletImg) bulletImg->SetPicture(red ? sprRed : sprBlue);
   if (shadowRt) shadowRt->SetLocalPosition(Geometry::ShadowOffset(node()->localRotation(), kTuning.bulletShadowOffset));
   trail_.assign(1, point);

@@ -11,7 +11,7 @@
 #include "games/tank/FootPrintMg.h"
 #include "games/tank/TankBulletMg.h"
 #include "games/tank/TankTuning.h"
-#include "games/tank/TriggerAniMg.h"
+#include "util/TapRipple.h"
 
 namespace TankGame {
 
@@ -97,7 +97,18 @@ void TankGameMg::AddFootPrint(eng::Vec2 point, float deg) {
 void TankGameMg::AddTriggerAni(eng::Vec2 point) {
   eng::Node* parent = effectLayer ? effectLayer.get() : gameBoxRt.get();
   eng::Node* made = eng::Engine::Get().resources().Instantiate(triggerAniPrefab, parent);
-  if (auto* pop = made ? made->GetComponent<TriggerAniMg>() : nullptr) pop->Init(kTuning.triggerAniTime, point);
+  auto* pop = made ? made->GetComponent<dp::TapRipple>() : nullptr;
+  if (!pop) return;
+  // The pop grows from nothing while it fades to a random opacity, then goes.
+  made->SetLocalPosition(point);
+  made->SetLocalRotation(eng::Engine::Get().random().RangeFloat(0, 360));
+  const float alpha = eng::Engine::Get().random().RangeFloat(kTuning.triggerAlphaMin, kTuning.triggerAlphaMax);
+  pop->Play({.time = kTuning.triggerAniTime,
+             .fromAlpha = 1,
+             .toAlpha = alpha,
+             .scaleEase = eng::Ease::OutBack,
+             .alphaEase = eng::Ease::OutBack,
+             .hideAtEnd = false});
 }
 
 const eng::AudioClip* TankGameMg::GetClip(ETankSound name) const {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "catalog/ConfigData.h"
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
@@ -15,11 +14,11 @@
 #include "games/tank/TankAnimations.h"
 #include "games/tank/TankGameMg.h"
 #include "games/tank/TankGeometry.h"
+#include "util/Heading.h"
 #include "util/PlayerKeys.h"
 
 namespace TankGame {
-using Geometry::DeltaAngle;
-using Geometry::HeadingAngle;
+using dp::HeadingOf;
 
 bool TankMg::Running() { return dp::GameMg::Instance().IsGameStart() && TankGameMg::Instance; }
 
@@ -32,7 +31,7 @@ float TankMg::HullAngle() const {
 
 void TankMg::PlaySound(ETankSound name) {
   TankGameMg* game = TankGameMg::Instance.get();
-  if (!dp::ConfigData::Instance().IsSound || !audioSource || !game) return;
+  if (!audioSource || !game) return;
   if (const eng::AudioClip* clip = game->GetClip(name)) audioSource->PlayOneShot(clip);
 }
 
@@ -76,7 +75,7 @@ void TankMg::ReadPerson() {
     orders_.fire = true;
     const eng::Vec2 aim = fixedJointPath->direction();
     orders_.aim = aim.LengthSq() > 0;
-    orders_.barrelAngle = HeadingAngle(aim);
+    orders_.barrelAngle = HeadingOf(aim);
   } else if (dp::PlayerKeys::ActionHeld(isRed)) {
     // At the keyboard the barrel swings back over the nose and fires where the hull points.
     orders_.fire = true;
@@ -100,7 +99,7 @@ void TankMg::ThinkAi() {
   orders_.drive = brain_.Drives();
   orders_.heading = brain_.aiTratetPath;
   orders_.aim = true;
-  orders_.barrelAngle = HeadingAngle(senses.red - senses.self);
+  orders_.barrelAngle = HeadingOf(senses.red - senses.self);
   orders_.fire = true;
 }
 
@@ -149,8 +148,8 @@ void TankMg::Drive() {
   }
   const float z = HullAngle();
   const bool canTurn = orders_.heading.LengthSq() > 0;
-  tankRb2d->SetAngularVelocity(canTurn ? DeltaAngle(z, HeadingAngle(orders_.heading)) * rotationSpeed : 0.f);
-  tankRb2d->SetVelocity(Geometry::Forward(z) * moveSpeed);
+  tankRb2d->SetAngularVelocity(canTurn ? dp::DeltaAngle(z, HeadingOf(orders_.heading)) * rotationSpeed : 0.f);
+  tankRb2d->SetVelocity(dp::HeadingForward(z) * moveSpeed);
   const double now = eng::Engine::Get().time().time();
   if (!wasDriving_ && now - lastMoveSound_ >= kTuning.moveSoundGap) {
     PlaySound(ETankSound::move);
@@ -166,7 +165,7 @@ void TankMg::TurnBarrel(float dt) {
   const float local = barrelBoxRt->localRotation();
   const float target = orders_.aimAlongHull ? 0.f : orders_.barrelAngle - HullAngle();
   const float share = std::min(1.f, rotationSpeed * dt);
-  barrelBoxRt->SetLocalRotation(local + DeltaAngle(local, target) * share);
+  barrelBoxRt->SetLocalRotation(dp::TurnToward(local, target, share));
 }
 
 void TankMg::DropFootPrint(float dt) {

@@ -12,6 +12,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Joystick.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "games/tank/FootPrintMg.h"
@@ -22,25 +23,15 @@
 #include "games/tank/TankPictures.h"
 #include "games/tank/TankSounds.h"
 #include "games/tank/TankTuning.h"
-#include "games/tank/TriggerAniMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/TapRipple.h"
 
 namespace TankGame {
 namespace {
 constexpr const char* kBulletPrefab = "Prefabs/TankGame/bullet";
 constexpr const char* kFootPrintPrefab = "Prefabs/TankGame/FootPrint";
 constexpr const char* kTriggerAniPrefab = "Prefabs/TankGame/TriggerAni";
-
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetLocalPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
 
 eng::Node* Layer(const char* name, eng::Node* parent) {
   eng::Node* n = eng::Node::Create(name, parent);
@@ -69,8 +60,9 @@ void BuildStones(eng::Node* arena) {
   }
   int index = 0;
   for (const StoneSpot& s : kTuning.stones) {
-    eng::Image* img = Picture(arena, "Stone_" + std::to_string(index++), s.round ? Pictures::Boulder : Pictures::Slab,
-                              s.at, s.size);
+    const char* picture = s.round ? Pictures::Boulder : Pictures::Slab;
+    eng::Image* img =
+        eng::PictureNode("Stone_" + std::to_string(index++), arena, picture).Size(s.size).AtLocal(s.at).image();
     if (s.round) img->node()->AddComponent<eng::CircleCollider>(s.size.x / 2);
     else img->node()->AddComponent<eng::BoxCollider>(s.size);
   }
@@ -91,8 +83,10 @@ TankMg* BuildTank(eng::Node* arena, bool red) {
   tank->tankBoxRt = n;
   tank->tankRb2d = body;
   tank->audioSource = n->AddComponent<eng::AudioSource>();
-  tank->shadowRt = Picture(n, "Shadow", Pictures::TankShadow, {}, kTuning.tankColliderSize)->node();
-  eng::Node* hull = Picture(n, "Hull", red ? Pictures::HullRed : Pictures::HullBlue, {}, kTuning.tankSize)->node();
+  tank->shadowRt = eng::PictureNode("Shadow", n, Pictures::TankShadow)
+      .Size(kTuning.tankColliderSize).image()->node();
+  eng::Node* hull = eng::PictureNode("Hull", n, red ? Pictures::HullRed : Pictures::HullBlue)
+      .Size(kTuning.tankSize).image()->node();
   tank->hullAnimator = hull->AddComponent<eng::Animator>();
   tank->hullAnimator->AddState(HitState(red));
 
@@ -106,7 +100,8 @@ TankMg* BuildTank(eng::Node* arena, bool red) {
   eng::Node* muzzle = eng::Node::Create("BulletPoint", barrel);
   muzzle->SetSize({10, 10});
   muzzle->SetLocalPosition({0, kTuning.barrelSize.y});
-  eng::Node* flash = Picture(muzzle, "MuzzleFlash", Pictures::Pop, {0, 8}, {kTuning.muzzleFlashSize, kTuning.muzzleFlashSize})->node();
+  eng::Node* flash = eng::PictureNode("MuzzleFlash", muzzle, Pictures::Pop)
+      .Size({kTuning.muzzleFlashSize, kTuning.muzzleFlashSize}).AtLocal({0, 8}).image()->node();
   flash->SetLocalScale(0);
   tank->flashAnimator = flash->AddComponent<eng::Animator>();
   tank->flashAnimator->AddState(FireState());
@@ -149,20 +144,23 @@ eng::Node* BuildBullet(eng::Node* parent) {
   shell->bulletRt = n;
   shell->sprRed = Pictures::ShellRed;
   shell->sprBlue = Pictures::ShellBlue;
-  shell->shadowRt = Picture(n, "Shadow", Pictures::ShellShadow, {}, kTuning.bulletSize)->node();
-  shell->bulletImg = Picture(n, "Image", Pictures::ShellRed, {}, kTuning.bulletSize);
+  shell->shadowRt = eng::PictureNode("Shadow", n, Pictures::ShellShadow)
+      .Size(kTuning.bulletSize).image()->node();
+  shell->bulletImg = eng::PictureNode("Image", n, Pictures::ShellRed).Size(kTuning.bulletSize).image();
   return n;
 }
 
 eng::Node* BuildFootPrint(eng::Node* parent) {
-  eng::Image* img = Picture(parent, "FootPrint", Pictures::FootPrint, {}, kTuning.footPrintSize);
+  eng::Image* img = eng::PictureNode("FootPrint", parent, Pictures::FootPrint)
+      .Size(kTuning.footPrintSize).image();
   img->node()->AddComponent<FootPrintMg>()->image = img;
   return img->node();
 }
 
 eng::Node* BuildTriggerAni(eng::Node* parent) {
-  eng::Image* img = Picture(parent, "TriggerAni", Pictures::Pop, {}, {kTuning.triggerAniSize, kTuning.triggerAniSize});
-  img->node()->AddComponent<TriggerAniMg>()->image = img;
+  eng::Image* img = eng::PictureNode("TriggerAni", parent, Pictures::Pop)
+      .Size({kTuning.triggerAniSize, kTuning.triggerAniSize}).image();
+  img->node()->AddComponent<dp::TapRipple>()->image = img;
   return img->node();
 }
 

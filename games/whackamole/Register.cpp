@@ -2,8 +2,8 @@
 
 #include "games/whackamole/WhackamoleTemplate.h"
 
-namespace dp {
+namespace WhackamoleGame {
 
-void RegisterWhackamoleGame(eng::Resources& resources) { WhackamoleGame::RegisterTemplate(resources); }
+void Register(eng::Resources& resources) { RegisterTemplate(resources); }
 
-}  // namespace dp
+}  // namespace WhackamoleGame

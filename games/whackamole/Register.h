@@ -4,9 +4,9 @@ namespace eng {
 class Resources;
 }
 
-namespace dp {
+namespace WhackamoleGame {
 
 /// Registers the template "GamePrefabs/WhackamoleGame", its skin picture and its clips.
-void RegisterWhackamoleGame(eng::Resources& resources);
+void Register(eng::Resources& resources);
 
-}  // namespace dp
+}  // namespace WhackamoleGame

@@ -2,16 +2,15 @@
 
 #include <string_view>
 
-#include "catalog/ConfigData.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
-#include "games/whackamole/TriggerAniMg.h"
 #include "games/whackamole/WhackamoleTuning.h"
 #include "util/Palette.h"
+#include "util/TapRipple.h"
 
 namespace WhackamoleGame {
 
@@ -36,7 +35,7 @@ const eng::AudioClip* WhackamoleGameMg::FindClip(EMouseSound name) const {
 }
 
 void WhackamoleGameMg::PlaySound(EMouseSound name) {
-  if (!dp::ConfigData::Instance().IsSound || !audioSource) return;
+  if (!audioSource) return;
   const eng::AudioClip* clip = FindClip(name);
   if (!clip) return;
   // Moles pop up in bursts: one pop at a time is enough, while every hit is heard.
@@ -57,12 +56,14 @@ void WhackamoleGameMg::OnPointerClick(eng::PointerEventData& data) {
   if (!ripple) return;
   eng::Node* root = BaseRt ? BaseRt.get() : node();
   ripple->SetLocalPosition(root->InverseTransformPoint(data.position));
-  auto* anim = ripple->GetComponent<TriggerAniMg>();
+  auto* anim = ripple->GetComponent<dp::TapRipple>();
   if (!anim) return;
   // The ripple takes the colour of the half it lands in, so each player sees their own taps.
-  const bool redHalf = data.position.y < eng::Scene::kCanvasHeight / 2;
+  const bool redHalf = data.position.y < eng::Engine::CanvasSize().y / 2;
   if (anim->image) anim->image->SetColor(redHalf ? dp::Palette::RedLight : dp::Palette::BlueLight);
-  anim->Init(kTuning.RippleTime, true);
+  // It grows from nothing while fading in to a random opacity, then hides for reuse.
+  const float alpha = eng::Engine::Get().random().RangeFloat(kTuning.RippleAlpha.min, kTuning.RippleAlpha.max);
+  anim->Play({.time = kTuning.RippleTime, .toAlpha = alpha});
 }
 
 }  // namespace WhackamoleGame

@@ -12,16 +12,17 @@
 #include "engine/audio/Synth.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/PictureNode.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "games/whackamole/MouseBoxMg.h"
 #include "games/whackamole/PuffAniMg.h"
-#include "games/whackamole/TriggerAniMg.h"
 #include "games/whackamole/WhackamoleGameMg.h"
 #include "games/whackamole/WhackamolePictures.h"
 #include "games/whackamole/WhackamoleTuning.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/TapRipple.h"
 
 namespace WhackamoleGame {
 namespace {
@@ -40,18 +41,8 @@ void RegisterClips(eng::Resources& r) {
                                                    {W::Square, 0.02f, 0.08f, 1100, 1500, 0.08f, 0.002f, 0.05f}}));
 }
 
-eng::Image* Picture(eng::Node* parent, const std::string& name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
-  eng::Node* n = eng::Node::Create(name, parent);
-  n->SetSize(size);
-  n->SetAnchoredPosition(at);
-  auto* img = n->AddComponent<eng::Image>();
-  img->SetPicture(picture);
-  img->SetRaycastTarget(false);
-  return img;
-}
-
 eng::Node* Effect(eng::Node* hole, const char* name, const char* picture, eng::Vec2 at, eng::Vec2 size) {
-  eng::Image* img = Picture(hole, name, picture, at, size);
+  eng::Image* img = eng::PictureNode(name, hole, picture).Size(size).At(at).image();
   img->node()->AddComponent<PuffAniMg>()->image = img;
   img->node()->SetActive(false);
   return img->node();
@@ -109,12 +100,13 @@ void BuildHole(eng::Node* board, int index, eng::Vec2 at) {
 
   const float holeY = -kTuning.CellHeight / 2 + kTuning.HoleY;
   const eng::Vec2 holeSize{kTuning.HoleWidth, kTuning.HoleHeight};
-  Picture(hole, "HoleBack", Pictures::HoleBack, {0, holeY}, holeSize);
-  eng::Node* shadow = Picture(hole, "Shadow", Pictures::Shadow, {0, holeY + 8}, holeSize * 1.12f)->node();
+  eng::PictureNode("HoleBack", hole, Pictures::HoleBack).Size(holeSize).At({0, holeY});
+  eng::Node* shadow = eng::PictureNode("Shadow", hole, Pictures::Shadow)
+      .Size(holeSize * 1.12f).At({0, holeY + 8}).image()->node();
   shadow->SetActive(false);
   box->shadowGo = shadow;
   BuildMole(box, hole, holeY);
-  Picture(hole, "HoleFront", Pictures::HoleFront, {0, holeY}, holeSize);
+  eng::PictureNode("HoleFront", hole, Pictures::HoleFront).Size(holeSize).At({0, holeY});
   box->showAniGo = Effect(hole, "ShowAni", Pictures::PopUp, {0, holeY + 130}, {320, 240});
   box->hideAniGo = Effect(hole, "HideAni", Pictures::PopDown, {0, holeY + 24}, {330, 140});
 }
@@ -143,8 +135,9 @@ eng::Node* BuildBoard(eng::Node* root) {
 }
 
 eng::Node* BuildRipple(eng::Node* parent) {
-  eng::Image* img = Picture(parent, "TriggerAni", Pictures::Ripple, {0, 0}, {kTuning.RippleSize, kTuning.RippleSize});
-  img->node()->AddComponent<TriggerAniMg>()->image = img;
+  eng::Image* img = eng::PictureNode("TriggerAni", parent, Pictures::Ripple)
+      .Size({kTuning.RippleSize, kTuning.RippleSize}).At({0, 0}).image();
+  img->node()->AddComponent<dp::TapRipple>()->image = img;
   return img->node();
 }
 

@@ -2,7 +2,7 @@
 // driven by touches on a headless engine.
 #include <gtest/gtest.h>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/input/Input.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,6 +1,6 @@
 #include "util/timer/GameTimer.h"
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/base/Object.h"
 #include "engine/scene/Node.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "util/timer/TimerTable.h"
 
 namespace dp {

@@ -96,6 +96,31 @@ TEST_F(AudioTest, SourceReportsEveryPlayAndStopsWhenSwitchedOff) {
   EXPECT_EQ(sounds.size(), 3u);  // an inactive source stays silent
 }
 
+// The sound switch mutes effects and music apart; a muted clip is not played and not reported,
+// and the switch outlives a change of device.
+TEST_F(AudioTest, MutedChannelsPlayNothing) {
+  AudioClip music = Tone("music", 1), tap = Tone("tap", 0.1f);
+  bool effectsOff = true, musicOff = false;
+  engine.audio().muted = [&](AudioChannel c) { return c == AudioChannel::Effects ? effectsOff : musicOff; };
+  engine.SetAudio(AudioDevice::CreateNull());
+  Node* n = Node::Create("speaker");
+  auto* effects = n->AddComponent<AudioSource>();
+  auto* bgm = n->AddComponent<AudioSource>();
+  bgm->channel = AudioChannel::Music;
+  effects->clip = bgm->clip = &music;
+  effects->Play();
+  effects->PlayOneShot(&tap);
+  EXPECT_FALSE(effects->isPlaying());
+  bgm->Play();
+  EXPECT_TRUE(bgm->isPlaying());
+  EXPECT_EQ(sounds, (std::vector<std::string>{"music"}));
+  effectsOff = false;
+  musicOff = true;
+  effects->PlayOneShot(&tap);
+  bgm->PlayOneShot(&tap);
+  EXPECT_EQ(sounds, (std::vector<std::string>{"music", "tap"}));
+}
+
 TEST_F(AudioTest, OneShotsOverlapAndStopTogether) {
   AudioClip tap = Tone("tap", 0.5f);
   Node* n = Node::Create("speaker");

@@ -45,7 +45,9 @@ TEST(SynthTest, LoudSumsAreSoftClippedNeverWrapped) {
   int peak = 0;
   for (size_t i = 0; i < one.samples.size(); ++i) {
     // A wrapped sum would flip sign; a clipped one keeps the sign of the wave.
-    if (std::abs(one.samples[i]) > 1000) EXPECT_EQ(one.samples[i] > 0, five.samples[i] > 0) << i;
+    if (std::abs(one.samples[i]) > 1000) {
+      EXPECT_EQ(one.samples[i] > 0, five.samples[i] > 0) << i;
+    }
     peak = std::max(peak, std::abs(int(five.samples[i])));
   }
   EXPECT_GT(peak, 30000);

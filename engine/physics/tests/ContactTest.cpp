@@ -192,7 +192,9 @@ TEST_F(PhysicsTest, DestroyingOrDisablingDuringAContactHookIsSafe) {
     } else {
       EXPECT_EQ(ballLog->Count("enter"), 1);
       EXPECT_LT(ball->position().y, 450);  // nothing holds it up any more
-      if (mode == Mode::DestroyOther) EXPECT_FALSE(floor);
+      if (mode == Mode::DestroyOther) {
+        EXPECT_FALSE(floor);
+      }
       else EXPECT_EQ(ballLog->Count("exit"), 1);
     }
     engine_->scene().Clear("");

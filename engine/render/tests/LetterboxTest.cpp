@@ -19,7 +19,7 @@ TEST(Letterbox, MapsWindowPixelsToCanvasPoints) {
       {1125, 4872, {562.5f, 3654}, {562.5f, 0}},
   };
   for (const auto& c : cases) {
-    Letterbox lb = Letterbox::Fit(c.w, c.h);
+    Letterbox lb = Letterbox::Fit(c.w, c.h, {1125, 2436});
     Vec2 got = lb.PixelToCanvas(c.pixel);
     EXPECT_NEAR(got.x, c.canvas.x, 1.5f) << c.w << "x" << c.h;
     EXPECT_NEAR(got.y, c.canvas.y, 1.5f) << c.w << "x" << c.h;
@@ -30,7 +30,7 @@ TEST(Letterbox, MapsWindowPixelsToCanvasPoints) {
 }
 
 TEST(Letterbox, ViewAndRectsRoundToWholePixels) {
-  Letterbox lb = Letterbox::Fit(2250, 2436);
+  Letterbox lb = Letterbox::Fit(2250, 2436, {1125, 2436});
   auto view = lb.View();
   EXPECT_EQ(view.x, 563);
   EXPECT_EQ(view.y, 0);

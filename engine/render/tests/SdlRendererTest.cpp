@@ -6,15 +6,15 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/Engine.h"
 #include "engine/render/FontLibrary.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/render/TextLayout.h"
-#include "engine/scene/Scene.h"
 
 namespace eng {
 namespace {
 
-constexpr float kW = Scene::kCanvasWidth, kH = Scene::kCanvasHeight;
+const float kW = Engine::CanvasSize().x, kH = Engine::CanvasSize().y;
 const Color kBackground{0, 0, 1, 1};
 
 /// What was drawn, readable by canvas point.
@@ -26,7 +26,7 @@ struct Shot {
   static Shot Of(SdlRenderer& r) {
     Shot s;
     s.px = r.ReadPixels(s.w, s.h);
-    s.mapping = Letterbox::Fit(s.w, s.h);
+    s.mapping = Letterbox::Fit(s.w, s.h, {kW, kH});
     return s;
   }
   const uint8_t* At(Vec2 canvas) const {

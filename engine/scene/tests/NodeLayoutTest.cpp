@@ -20,13 +20,13 @@ TEST_F(NodeLayout, StretchedChildrenShareTheCanvasCentre) {
   Node* cell = Node::Create("Cell", inner);
   cell->SetSize({200, 100});
   cell->SetAnchoredPosition({-300, 50});
-  EXPECT_FLOAT_EQ(canvas->position().x, Scene::kCanvasWidth / 2);
-  EXPECT_FLOAT_EQ(canvas->position().y, Scene::kCanvasHeight / 2);
-  EXPECT_FLOAT_EQ(inner->position().x, Scene::kCanvasWidth / 2);
-  EXPECT_EQ(inner->size(), (Vec2{Scene::kCanvasWidth, Scene::kCanvasHeight}));
-  EXPECT_FLOAT_EQ(cell->position().x, Scene::kCanvasWidth / 2 - 300);
-  EXPECT_TRUE(cell->ContainsWorldPoint({Scene::kCanvasWidth / 2 - 300 + 99, Scene::kCanvasHeight / 2 + 50 - 49}));
-  EXPECT_FALSE(cell->ContainsWorldPoint({Scene::kCanvasWidth / 2, Scene::kCanvasHeight / 2}));
+  EXPECT_FLOAT_EQ(canvas->position().x, Engine::CanvasSize().x / 2);
+  EXPECT_FLOAT_EQ(canvas->position().y, Engine::CanvasSize().y / 2);
+  EXPECT_FLOAT_EQ(inner->position().x, Engine::CanvasSize().x / 2);
+  EXPECT_EQ(inner->size(), (Vec2{Engine::CanvasSize().x, Engine::CanvasSize().y}));
+  EXPECT_FLOAT_EQ(cell->position().x, Engine::CanvasSize().x / 2 - 300);
+  EXPECT_TRUE(cell->ContainsWorldPoint({Engine::CanvasSize().x / 2 - 300 + 99, Engine::CanvasSize().y / 2 + 50 - 49}));
+  EXPECT_FALSE(cell->ContainsWorldPoint({Engine::CanvasSize().x / 2, Engine::CanvasSize().y / 2}));
 }
 
 TEST_F(NodeLayout, AnchorsFollowTheParentCorner) {
@@ -37,7 +37,7 @@ TEST_F(NodeLayout, AnchorsFollowTheParentCorner) {
   corner->SetSize({130, 130});
   corner->SetAnchoredPosition({100, 0});
   EXPECT_FLOAT_EQ(corner->position().x, 100);
-  EXPECT_FLOAT_EQ(corner->position().y, Scene::kCanvasHeight / 2);
+  EXPECT_FLOAT_EQ(corner->position().y, Engine::CanvasSize().y / 2);
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "games/answer/AnswerGameMg.h"
 

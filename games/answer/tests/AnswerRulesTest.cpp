@@ -3,7 +3,7 @@
 #include <string>
 
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Trace.h"
 #include "engine/scene/Node.h"

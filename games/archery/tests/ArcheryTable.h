@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "games/archery/ArcheryGameMg.h"
+#include "games/archery/ArcheryTemplate.h"
 #include "games/archery/ArcheryTuning.h"
 #include "games/archery/ArrowPack.h"
 #include "games/archery/Bow.h"
@@ -26,18 +27,12 @@ class Table : public ::testing_support::InProcessGame {
 
   /// difficulty: easy 0, normal 1, hard 2.
   explicit Table(bool vsHuman, int difficulty = 1, float frameSeconds = kFrame)
-      : InProcessGame("ArcheryGame", vsHuman, difficulty, frameSeconds) {}
+      : InProcessGame(kGameName, vsHuman, difficulty, frameSeconds) {}
 
-  bool Loaded() {
-    Frame();  // the scene comes with the first frame
-    return RunUntil([this] { return Game() != nullptr; }, 5);
-  }
+  bool Loaded() { return RunUntil([this] { return Game() != nullptr; }, 5); }
   bool Started() { return Loaded() && RunUntil([this] { return HostPlaying() && Controller()->MapIndex > 0; }, 10); }
 
-  ArcheryGameMg* Game() {
-    eng::Node* n = engine.scene().root()->FindDeep("ArcheryGame");
-    return n ? n->GetComponent<ArcheryGameMg>() : nullptr;
-  }
+  ArcheryGameMg* Game() const { return InProcessGame::Game<ArcheryGameMg>(); }
   GameController* Controller() { return Game() ? Game()->gameController.get() : nullptr; }
   ShootTarget* Wheel() { return Controller() ? Controller()->shootTarget.get() : nullptr; }
   Shooter* Side(bool red) {

@@ -4,7 +4,7 @@
 
 #include "core/GameBoxMg.h"
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "games/bouncyball/Ball.h"
@@ -61,7 +61,7 @@ TEST_F(BouncyBallAppTest, LeavingMidRallyLeavesNothingSubscribedAndTheNextGamePl
   EXPECT_TRUE(dp::GameMg::Instance().GameStartAfter.Empty());
   // A start notification now reaches nobody (a stale subscriber would run on freed memory).
   dp::GameMg::Instance().SetIsGameStart(true);
-  dp::GameMg::Instance().isGameStart = false;
+  dp::GameMg::Instance().SetIsGameStart(false);
   Frames(30);
 
   dp::GameBoxMg::Instance()->AddGame("BouncyBallGame");

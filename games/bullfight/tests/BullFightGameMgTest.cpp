@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
@@ -27,7 +27,7 @@ class BullFightTest : public ::testing::Test {
     mg = root->GetComponent<BullFightGameMg>();
     ASSERT_NE(mg, nullptr);
     Frames(1);
-    dp::GameMg::Instance().isGameStart = true;
+    dp::GameMg::Instance().SetIsGameStart(true);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) engine.Frame(1.f / 60);
@@ -56,10 +56,10 @@ TEST_F(BullFightTest, PushingBullGoesBackToIdleHalfASecondAfterItsLastTap) {
 }
 
 TEST_F(BullFightTest, FingerHeldFromTheCountdownIsNoNewPress) {
-  dp::GameMg::Instance().isGameStart = false;
+  dp::GameMg::Instance().SetIsGameStart(false);
   engine.input().QueueTouch(99, eng::TouchPhase::Began, {500, 300});
   Frames(2);
-  dp::GameMg::Instance().isGameStart = true;
+  dp::GameMg::Instance().SetIsGameStart(true);
   Frames(2);
   EXPECT_FLOAT_EQ(Rope(), 0);
   // A finger that lands and lifts within one frame still counts, once.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "games/clap/HandAI.h"
 

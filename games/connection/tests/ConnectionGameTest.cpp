@@ -54,12 +54,10 @@ TEST(ConnectionGame, TwoPlayerMatchPlaysToTheEnd) {
   EXPECT_FALSE(run.All("sound", "Sound/ConnectionGame/win").empty());
 }
 
-TEST(ConnectionGame, MonkeyFinishesEveryDifficulty) {
-  for (const char* level : {"easy", "normal", "hard"}) {
-    auto run = RunGame({"--game", "ConnectionGame", "--vs", "ai", "--difficulty", level, "--monkey", "11",
-                        "--exit-on", "dialog_open:GameEnd"});
-    EXPECT_EQ(run.exitCode, 0) << level;
-    EXPECT_FALSE(run.First("game_end").is_null()) << level;
+TEST(ConnectionGame, MonkeyFinishesAgainstEveryOpponent) {
+  for (const auto& run : testing_support::RunMonkeyGames("ConnectionGame", testing_support::EveryOpponent({11}))) {
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.All("game_end").size(), 1u);
   }
 }
 

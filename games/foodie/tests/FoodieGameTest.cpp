@@ -107,7 +107,9 @@ TEST(FoodieGame, EarlierTongueTakesTheFoodAndTheLaterOneIsBlocked) {
   ASSERT_EQ(empty.size(), 1u);
   EXPECT_NEAR(empty[0] - blueShots[0], 0.5, 1.5 * kFrame);
   for (auto& e : run.All("game_event", "food_eaten"))
-    if (e["value"].get<std::string>().starts_with("blue:")) EXPECT_GT(T(e), blueShots[1]);
+    if (e["value"].get<std::string>().starts_with("blue:")) {
+      EXPECT_GT(T(e), blueShots[1]);
+    }
 }
 
 // Seed 4 serves a good food first. Red eats it and, happy, may shoot again at once; that shot
@@ -179,7 +181,9 @@ void ExpectPauseAfterEveryMeal(const GameRun& run) {
   for (auto& e : run.All("game_event", "food_shown")) events.push_back({T(e), false});
   std::stable_sort(events.begin(), events.end(), [](auto& a, auto& b) { return a.first < b.first; });
   for (size_t i = 1; i < events.size(); ++i)
-    if (events[i - 1].second && !events[i].second) EXPECT_GE(events[i].first - events[i - 1].first, 0.6 - 1e-6);
+    if (events[i - 1].second && !events[i].second) {
+      EXPECT_GE(events[i].first - events[i - 1].first, 0.6 - 1e-6);
+    }
 }
 
 TEST(FoodieGame, MonkeyGamesEndWithOneWinner) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/random/Random.h"
@@ -62,7 +62,9 @@ TEST(FoodieRules, ComputerFollowsItsDifficultyTable) {
         hi = std::max(hi, d.wait);
       }
       const float rate = float(shots) / kDraws;
-      if (type == EFoodidFoodType::Safe) EXPECT_EQ(shots, kDraws) << l.mode;
+      if (type == EFoodidFoodType::Safe) {
+        EXPECT_EQ(shots, kDraws) << l.mode;
+      }
       else if (l.badChance == 0) EXPECT_EQ(shots, 0) << l.mode;
       else EXPECT_NEAR(rate, l.badChance, 0.03f) << l.mode << " " << TypeName(type);
       EXPECT_GE(lo, l.waitMin);

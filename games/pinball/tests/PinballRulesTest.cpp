@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/random/Random.h"
 #include "engine/physics/Physics.h"

@@ -83,7 +83,9 @@ TEST(PingPongGame, ServerWinsEveryUnreturnedServeAndSixAllEndsSevenSix) {
   for (const auto& b : bounces) {
     const bool red = b["value"] == "red";
     EXPECT_EQ(b["y"], red ? 200 : -200);
-    if (red) EXPECT_EQ(b["x"], 0);
+    if (red) {
+      EXPECT_EQ(b["x"], 0);
+    }
     EXPECT_GE(b["x"].get<float>(), -20);
     EXPECT_LE(b["x"].get<float>(), 19);
   }

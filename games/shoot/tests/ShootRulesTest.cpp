@@ -155,7 +155,7 @@ TEST(ShootRules, LeavingMidGameLeavesNothingAndTheNextGameStartsClean) {
   EXPECT_TRUE(t.engine.scene().root()->GetComponentsInChildren<Ball>(true).empty());
   EXPECT_TRUE(t.All("game_end").empty());
 
-  dp::GameBoxMg::Instance()->AddGame("ShootGame");
+  dp::GameBoxMg::Instance()->AddGame(kGameName);
   ASSERT_TRUE(t.RunUntil([&] { return t.Game() && t.HostPlaying(); }, 10));
   EXPECT_EQ(t.Score(true), "0");
   t.HoldGun(true, 0);

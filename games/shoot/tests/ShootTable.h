@@ -6,6 +6,7 @@
 #include "engine/scene/Node.h"
 #include "games/shoot/Player.h"
 #include "games/shoot/ShootGameMg.h"
+#include "games/shoot/ShootTemplate.h"
 #include "games/shoot/ShootTarget.h"
 #include "games/shoot/ShootTuning.h"
 #include "games/shoot/Shooter.h"
@@ -17,18 +18,12 @@ class Table : public ::testing_support::InProcessGame {
  public:
   /// difficulty: easy 0, normal 1, hard 2.
   explicit Table(bool vsHuman, int difficulty = 1, float frameSeconds = kFrame)
-      : InProcessGame("ShootGame", vsHuman, difficulty, frameSeconds) {}
+      : InProcessGame(kGameName, vsHuman, difficulty, frameSeconds) {}
 
-  bool Loaded() {
-    Frame();  // the scene comes with the first frame
-    return RunUntil([this] { return Game() != nullptr; }, 5);
-  }
-  bool Started() { return Loaded() && RunUntil([this] { return HostPlaying(); }, 10); }
+  bool Loaded() { return RunUntil([this] { return Game() != nullptr; }, 5); }
+  bool Started() { return Loaded() && UntilPlay(); }
 
-  ShootGameMg* Game() {
-    eng::Node* n = engine.scene().root()->FindDeep("ShootGame");
-    return n ? n->GetComponent<ShootGameMg>() : nullptr;
-  }
+  ShootGameMg* Game() const { return InProcessGame::Game<ShootGameMg>(); }
   Player* Side(bool red) { return Game() ? (red ? Game()->redPlayer : Game()->bluePlayer).get() : nullptr; }
   ShootTarget* Target(bool red, int i) { return Side(red)->shootTargets[size_t(i)].get(); }
   /// Holds the gun at the angle (degrees from straight ahead) and stops its swing.

@@ -10,7 +10,7 @@
 
 #include "core/GameBoxMg.h"
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Trace.h"
 #include "engine/physics/Rigidbody.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Trace.h"
 #include "engine/physics/Rigidbody.h"

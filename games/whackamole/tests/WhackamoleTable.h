@@ -8,7 +8,7 @@
 
 #include "catalog/ConfigData.h"
 #include "core/GameMg.h"
-#include "core/PureSingleton.h"
+#include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Trace.h"
 #include "engine/scene/Node.h"

@@ -1,0 +1,4 @@
+#pragma once
+#include "catalog/GameConfig.h"
+#include "context/PureSingleton.h"
+#include "engine/Engine.h"

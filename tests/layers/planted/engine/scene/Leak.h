@@ -1,0 +1,3 @@
+#pragma once
+#include "engine/base/Vec2.h"
+#include "core/GameMg.h"

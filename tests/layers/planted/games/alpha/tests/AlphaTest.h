@@ -1,0 +1,3 @@
+#pragma once
+#include "shell/GameApp.h"
+#include "games/beta/Beta.h"

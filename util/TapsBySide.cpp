@@ -1,0 +1,34 @@
+#include "util/TapsBySide.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/input/Input.h"
+#include "util/PlayerKeys.h"
+
+namespace dp {
+
+bool TapsBySide::IsRedHalf(eng::Vec2 p) { return p.y < eng::Engine::CanvasSize().y / 2; }
+
+TapsBySide::TapsBySide(const eng::Input& input, bool blueIsAi, bool redIsAi) {
+  if (input.GetMouseButtonDown()) Add(input.mousePosition(), true, blueIsAi, redIsAi);
+  for (const eng::Touch& t : input.touches())
+    if (t.began) Add(t.position, true, blueIsAi, redIsAi);
+  const eng::Vec2 canvas = eng::Engine::CanvasSize();
+  const float quarter = canvas.y / 4;
+  for (bool red : {true, false})
+    if (input.GetKeyDown(PlayerKeys::For(red).action))
+      Add({canvas.x / 2, red ? quarter : 3 * quarter}, false, blueIsAi, redIsAi);
+}
+
+void TapsBySide::Add(eng::Vec2 point, bool pointed, bool blueIsAi, bool redIsAi) {
+  const bool red = IsRedHalf(point);
+  if (red ? redIsAi : blueIsAi) return;
+  taps_.push_back({point, red, pointed});
+}
+
+int TapsBySide::Count(bool red) const {
+  return int(std::count_if(taps_.begin(), taps_.end(), [red](const SideTap& t) { return t.red == red; }));
+}
+
+}  // namespace dp
