@@ -37,23 +37,16 @@ bool ShootTarget::RefuseBadMotions(std::vector<LevelVessel>& motions) {
   return sound;
 }
 
-void ShootTarget::ClearAll() {
-  for (auto& t : liveTargets) {
-    if (!t) continue;
-    t->node()->SetActive(false);
-    hideTargets.push_back(t);
-  }
-  liveTargets.clear();
+void ShootTarget::Awake() {
+  hideTargets = dp::ObjectPool<TargetItem>(node(), [this](eng::Node* parent) -> TargetItem* {
+    eng::Node* n = eng::Engine::Get().resources().Instantiate(targetItemTemp, parent);
+    return n ? n->GetComponent<TargetItem>() : nullptr;
+  });
 }
 
-TargetItem* ShootTarget::TakeTarget() {
-  while (!hideTargets.empty()) {
-    eng::Ref<TargetItem> t = hideTargets.front();
-    hideTargets.pop_front();
-    if (t) return t.get();
-  }
-  eng::Node* n = eng::Engine::Get().resources().Instantiate(targetItemTemp, node());
-  return n ? n->GetComponent<TargetItem>() : nullptr;
+void ShootTarget::ClearAll() {
+  hideTargets.GiveAll();
+  liveTargets.clear();
 }
 
 void ShootTarget::LoadMap() {
@@ -83,13 +76,12 @@ void ShootTarget::LoadMap() {
   livesData.assign(anchors.size(), true);
   itemsWorldPos.assign(anchors.size(), {});
   for (size_t j = 0; j < anchors.size(); ++j) {
-    TargetItem* item = TakeTarget();
+    TargetItem* item = hideTargets.Take();
     if (!item) {
       livesData[j] = false;
       continue;
     }
     eng::Node* n = item->node();
-    n->SetParent(node());
     n->SetLocalScale(1.f);
     n->SetLocalRotation(0);
     n->SetLocalPosition(anchors[j]);
@@ -99,7 +91,6 @@ void ShootTarget::LoadMap() {
     item->OnTarget = [self = eng::Ref<ShootTarget>(this)](int index, bool isRed) {
       if (self) self->OnTarget(index, isRed);
     };
-    n->SetActive(true);
   }
   timeCurr = 0;
 }

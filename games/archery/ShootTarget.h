@@ -1,5 +1,4 @@
 #pragma once
-#include <deque>
 #include <optional>
 #include <string>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
 #include "games/archery/ArcheryTuning.h"
+#include "util/ObjectPool.h"
 
 namespace ArcheryGame {
 
@@ -45,6 +45,8 @@ class ShootTarget : public eng::Component {
   void OnTarget(int index, bool isRed);
   /// Hides every live target into the pool.
   void ClearAll();
+
+  void Awake() override;
   /// Standing targets within maxDis of the line through linePoint along lineDir, with the
   /// wheel turned to rotateAngle degrees.
   int CrossItemCount(eng::Vec2 lineDir, eng::Vec2 linePoint, float rotateAngle, float maxDis) const;
@@ -79,11 +81,10 @@ class ShootTarget : public eng::Component {
   float AngleAt(float time) const;
   void RotateTarget(float stepTime);
   void SetWheelAngle(float degrees);
-  TargetItem* TakeTarget();
 
   std::optional<LevelVessel> currVessel;
-  std::deque<eng::Ref<TargetItem>> hideTargets;
-  std::vector<eng::Ref<TargetItem>> liveTargets;
+  dp::ObjectPool<TargetItem> hideTargets;  ///< the hidden targets, shown again for a new map
+  std::vector<eng::Ref<TargetItem>> liveTargets;  ///< this map's targets, in layout order
   float timeCurr = 0;
   float timeDir = 1;
   int currShootCount = 0;

@@ -195,6 +195,7 @@ TEST(ArcheryRules, NothingIsShotBeforePlayStarts) {
   Table t(true);
   ASSERT_TRUE(t.Loaded());
   EXPECT_GT(t.Wheel()->TargetCount(), 0);
+  EXPECT_EQ(int(t.Wheel()->LiveTargets().size()), t.Wheel()->TargetCount());
   while (!t.HostPlaying() && t.engine.time().time() < 10) {
     t.Tap({900, 700});
     t.Tap({900, 1700});
