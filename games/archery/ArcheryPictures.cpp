@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
+#include "util/GameChrome.h"
 #include "util/Palette.h"
 #include "util/PictureBox.h"
 #include "util/Sides.h"
@@ -26,13 +27,6 @@ constexpr Color kSteel = Color::Rgb255(214, 222, 234);
 constexpr Color kSteelDark = Color::Rgb255(130, 142, 162);
 constexpr Color kString = Color::Rgb255(250, 244, 226);
 
-// A side's three tones.
-struct SideColours {
-  Color main, deep, light;
-  explicit constexpr SideColours(bool red) : main(dp::Sides::Colour(red)), deep(dp::Sides::Deep(red)), light(dp::Sides::Light(red)) {}
-};
-constexpr SideColours kRed{true};
-constexpr SideColours kBlue{false};
 
 // Points along a quadratic curve from a through the pull of c to b.
 std::vector<Vec2> Curve(Vec2 a, Vec2 c, Vec2 b, int pieces = 16) {
@@ -46,7 +40,7 @@ std::vector<Vec2> Curve(Vec2 a, Vec2 c, Vec2 b, int pieces = 16) {
 
 // A recurve bow seen from above, pointing up: two wooden limbs sweeping back from the grip to
 // the tips, where the string is tied, and a grip wrapped in the side's colour.
-void Bow(DrawList& d, const Box& b, SideColours s, Color tint) {
+void Bow(DrawList& d, const Box& b, bool red, Color tint) {
   for (float side : {-1.f, 1.f}) {
     auto at = [&](float fx, float fy) { return b(0.5f + side * (fx - 0.5f), fy); };
     const std::vector<Vec2> limb = Curve(at(0.5f, 0.86f), at(0.16f, 0.92f), at(0.045f, 0.235f));
@@ -54,34 +48,34 @@ void Bow(DrawList& d, const Box& b, SideColours s, Color tint) {
     d.Polyline(limb, b.H(0.11f), kWood * tint);
     d.Polyline(Curve(at(0.47f, 0.9f), at(0.17f, 0.96f), at(0.07f, 0.36f)), b.H(0.035f), kWoodLight * tint);
     d.Circle(at(0.045f, 0.235f), b.H(0.07f), kWoodDark * tint);
-    d.Circle(at(0.045f, 0.235f), b.H(0.04f), s.light * tint);
+    d.Circle(at(0.045f, 0.235f), b.H(0.04f), dp::Sides::Light(red) * tint);
   }
-  d.RoundRect(b(0.42f, 0.7f), {b.W(0.16f), b.H(0.3f)}, b.W(0.05f), s.deep * tint);
-  d.RoundRect(b(0.44f, 0.73f), {b.W(0.12f), b.H(0.24f)}, b.W(0.04f), s.main * tint);
+  d.RoundRect(b(0.42f, 0.7f), {b.W(0.16f), b.H(0.3f)}, b.W(0.05f), dp::Sides::Deep(red) * tint);
+  d.RoundRect(b(0.44f, 0.73f), {b.W(0.12f), b.H(0.24f)}, b.W(0.04f), dp::Sides::Colour(red) * tint);
   for (float y : {0.78f, 0.85f, 0.92f})
-    d.Line(b(0.445f, y), b(0.555f, y + 0.02f), b.H(0.02f), s.deep.WithAlpha(0.8f) * tint);
+    d.Line(b(0.445f, y), b(0.555f, y + 0.02f), b.H(0.02f), dp::Sides::Deep(red).WithAlpha(0.8f) * tint);
 }
 
-void DrawBowRed(DrawList& d, Vec2 min, Vec2 size, Color tint) { Bow(d, {min, size}, kRed, tint); }
-void DrawBowBlue(DrawList& d, Vec2 min, Vec2 size, Color tint) { Bow(d, {min, size}, kBlue, tint); }
+void DrawBowRed(DrawList& d, Vec2 min, Vec2 size, Color tint) { Bow(d, {min, size}, true, tint); }
+void DrawBowBlue(DrawList& d, Vec2 min, Vec2 size, Color tint) { Bow(d, {min, size}, false, tint); }
 
 // An arrow pointing up: a steel head, a wooden shaft and fletching in the side's colour over a
 // nock at the bottom.
-void Arrow(DrawList& d, const Box& b, SideColours s, Color tint) {
+void Arrow(DrawList& d, const Box& b, bool red, Color tint) {
   d.Line(b(0.5f, 0.04f), b(0.5f, 0.88f), b.W(0.16f), kWoodDark * tint, false);
   d.Line(b(0.5f, 0.04f), b(0.5f, 0.88f), b.W(0.09f), kWoodLight * tint, false);
   d.Polygon({b(0.5f, 1), b(0.82f, 0.86f), b(0.5f, 0.9f), b(0.18f, 0.86f)}, kSteelDark * tint);
   d.Polygon({b(0.5f, 1), b(0.7f, 0.875f), b(0.5f, 0.905f)}, kSteel * tint);
   for (float side : {-1.f, 1.f}) {
     auto at = [&](float fx, float fy) { return b(0.5f + side * fx, fy); };
-    d.Polygon({at(0.04f, 0.27f), at(0.46f, 0.13f), at(0.46f, 0.04f), at(0.04f, 0.09f)}, s.deep * tint);
-    d.Polygon({at(0.04f, 0.25f), at(0.36f, 0.14f), at(0.36f, 0.07f), at(0.04f, 0.1f)}, s.main * tint);
+    d.Polygon({at(0.04f, 0.27f), at(0.46f, 0.13f), at(0.46f, 0.04f), at(0.04f, 0.09f)}, dp::Sides::Deep(red) * tint);
+    d.Polygon({at(0.04f, 0.25f), at(0.36f, 0.14f), at(0.36f, 0.07f), at(0.04f, 0.1f)}, dp::Sides::Colour(red) * tint);
   }
-  d.RoundRect(b(0.38f, 0), {b.W(0.24f), b.H(0.04f)}, b.W(0.08f), s.light * tint);
+  d.RoundRect(b(0.38f, 0), {b.W(0.24f), b.H(0.04f)}, b.W(0.08f), dp::Sides::Light(red) * tint);
 }
 
-void DrawArrowRed(DrawList& d, Vec2 min, Vec2 size, Color tint) { Arrow(d, {min, size}, kRed, tint); }
-void DrawArrowBlue(DrawList& d, Vec2 min, Vec2 size, Color tint) { Arrow(d, {min, size}, kBlue, tint); }
+void DrawArrowRed(DrawList& d, Vec2 min, Vec2 size, Color tint) { Arrow(d, {min, size}, true, tint); }
+void DrawArrowBlue(DrawList& d, Vec2 min, Vec2 size, Color tint) { Arrow(d, {min, size}, false, tint); }
 
 // A target face: white, ink and gold rings round a bull, with a light rim so it stands out on
 // the wood.
@@ -145,11 +139,7 @@ void DrawRange(DrawList& d, Vec2 min, Vec2 size, Color tint) {
 
 void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Box b{min, size};
-  const float radius = b.W(0.12f);
-  d.RoundRect(min, size, radius, dp::Palette::BlueDeep * tint);
-  d.RoundRect(min, {size.x, size.y / 2}, radius, dp::Palette::RedDeep * tint);
-  d.Rect(b(0, 0.5f) - Vec2{0, radius}, {size.x, radius}, dp::Palette::RedDeep * tint);
-  d.Rect(b(0, 0.5f) - Vec2{0, b.H(0.006f)}, {size.x, b.H(0.012f)}, Color(1, 1, 1, 0.6f) * tint);
+  dp::GameChrome::DrawEmblemTile(d, min, size, tint);
   DrawWheel(d, b(0.18f, 0.18f), {b.W(0.64f), b.H(0.64f)}, tint);
   DrawTarget(d, b(0.43f, 0.6f), {b.W(0.14f), b.H(0.14f)}, tint);
   DrawTarget(d, b(0.26f, 0.34f), {b.W(0.14f), b.H(0.14f)}, tint);

@@ -140,7 +140,8 @@ Shooter* BuildSide(eng::Node* field, bool red) {
   bow->MaxY = kTuning.MaxY;
   bow->ChordWidth = kTuning.ChordWidth;
   bow->ChordColor = eng::Color::Rgb255(250, 244, 226);
-  eng::Image* art = eng::PictureNode("BowArt", bowNode, red ? Pictures::BowRed : Pictures::BowBlue).Size(kTuning.BowSize);
+  eng::Image* art =
+      eng::PictureNode("BowArt", bowNode, red ? Pictures::BowRed : Pictures::BowBlue).Size(kTuning.BowSize);
   art->SetShadow({8, -12}, 14, dp::Palette::Shadow);
   bow->ArrowRect = eng::Node::Create("ArrowRect", bowNode);
 

@@ -79,7 +79,8 @@ void GameController::ScheduleNextMap() {
   if (stopped) return;
   OnEndTime = true;
   eng::Log::Info("OnCurrMapEnd");
-  dp::GameTimer::Do().Once(kTuning.NextMapDelayMs, dp::TimerHandler::Of(this, "NextLevelGame", [this] { NextLevelGame(); }));
+  dp::GameTimer::Do().Once(kTuning.NextMapDelayMs,
+                           dp::TimerHandler::Of(this, "NextLevelGame", [this] { NextLevelGame(); }));
 }
 
 void GameController::CancelNextMap() {
