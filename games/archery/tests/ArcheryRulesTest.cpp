@@ -94,7 +94,7 @@ TEST(ArcheryRules, AHeldArrowKeepsTheMapOpenUntilItsTargetsFall) {
 
 // Pressing again while the string is still snapping forward readies the next arrow only once
 // that release has let its arrow go; a press lifted before then takes nothing from the pack.
-TEST(ArcheryRules, APressDuringARreleaseReadiesWhenTheReleaseEnds) {
+TEST(ArcheryRules, APressDuringAReleaseReadiesWhenTheReleaseEnds) {
   Table t(true);
   ASSERT_TRUE(t.Started());
   t.SetMap({{300, 300}});
