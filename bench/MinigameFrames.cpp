@@ -21,6 +21,7 @@ constexpr const char* kMinigames[] = {
     "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame", "MonopolyGame",
     "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame",
     "KanGarooGame",
+    "ArcheryGame",    "ShootGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

@@ -1,6 +1,7 @@
 #include "games/Registry.h"
 
 #include "games/answer/Register.h"
+#include "games/archery/Register.h"
 #include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
 #include "games/clap/Register.h"
@@ -14,6 +15,7 @@
 #include "games/monopoly/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
+#include "games/shoot/Register.h"
 #include "games/skyscraper/Register.h"
 #include "games/tank/Register.h"
 #include "games/whackamole/Register.h"
@@ -41,6 +43,8 @@ void RegisterGames(eng::Resources& r) {
   PingPongGame::Register(r);
   Monopoly::Register(r);
   KanGarooGame::Register(r);
+  ArcheryGame::Register(r);
+  ShootGame::Register(r);
 }
 
 }  // namespace dp
