@@ -12,6 +12,7 @@
 #include "games/knife/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
+#include "games/roadwar/Register.h"
 #include "games/skyscraper/Register.h"
 #include "games/tank/Register.h"
 #include "games/whackamole/Register.h"
@@ -37,6 +38,7 @@ void RegisterGames(eng::Resources& r) {
   BouncyBallGame::Register(r);
   PinballGame::Register(r);
   PingPongGame::Register(r);
+  RoadWarGame::Register(r);
 }
 
 }  // namespace dp
