@@ -1,10 +1,12 @@
 #include "games/roadwar/RoadWarPictures.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
+#include "games/roadwar/RoadWarTuning.h"
 #include "util/Palette.h"
 #include "util/Sides.h"
 
@@ -17,7 +19,8 @@ constexpr Color kAsphalt = Color::Rgb255(62, 66, 92);
 constexpr Color kAsphaltDeep = Color::Rgb255(48, 51, 74);
 constexpr Color kGrass = Color::Rgb255(88, 160, 98);
 constexpr Color kGrassDeep = Color::Rgb255(60, 126, 78);
-constexpr Color kTrunk = Color::Rgb255(120, 84, 58);
+constexpr Color kGrassLight = Color::Rgb255(96, 166, 106);
+constexpr Color kAsphaltWorn = Color::Rgb255(55, 58, 83);
 constexpr Color kBelly = Color::Rgb255(255, 226, 160);
 
 /// A repeatable pseudo-random number in [0, 1) for the i-th decoration.
@@ -33,36 +36,42 @@ void Tree(eng::DrawList& d, Vec2 c, float r, Color tint) {
   d.Circle(c + Vec2{-r * 0.35f, r * 0.35f}, r * 0.28f, Color(1, 1, 1, 0.16f * tint.a));
 }
 
-// The road runs up the middle of the tile: two lanes split by a dashed line, kerbs in the
-// side's colour and white, grass and trees beyond. Everything repeats with the tile's height.
+// The road runs up the middle: two lanes split by a dashed line, kerbs in the side's colour and
+// white, grass and trees beyond. The pattern repeats every RoadTileHeight units, and the
+// picture draws as many repeats as it is tall, over one base coat, so no seam can show.
 void DrawRoad(eng::DrawList& d, Vec2 min, Vec2 size, Color tint, bool red) {
-  const float W = size.x, H = size.y;
-  const float road = W * 0.675f, kerb = W * 0.022f;
+  const float W = size.x;
+  const int tiles = std::max(1, int(std::lround(size.y / kTuning.treeResetY)));
+  const float H = size.y / float(tiles);
+  const float road = W * kTuning.roadWidth / kTuning.boxSize.x, kerb = W * 0.022f;
   const float x0 = min.x + (W - road) / 2;
-  d.Rect(min, size, kGrass * tint);
-  for (int i = 0; i < 8; ++i)  // mown stripes across the grass
-    if (i % 2) d.Rect({min.x, min.y + H * float(i) / 8}, {W, H / 8}, Color(1, 1, 1, 0.05f * tint.a));
-  d.GradientRect({x0, min.y}, {road, H}, 0, kAsphaltDeep * tint, kAsphalt * tint);
-  const int blocks = 12;
-  for (int i = 0; i < blocks; ++i) {
-    const Color c = (i % 2 ? Color::White() : dp::Sides::Colour(red)) * tint;
-    const float y = min.y + H * float(i) / float(blocks);
-    d.Rect({x0 - kerb, y}, {kerb, H / float(blocks)}, c);
-    d.Rect({x0 + road, y}, {kerb, H / float(blocks)}, c);
-  }
-  for (int i = 0; i < 6; ++i) {
-    const float y = min.y + H * (float(i) + 0.25f) / 6;
-    d.RoundRect({min.x + W / 2 - 7, y}, {14, H / 12}, 7, Color(1, 1, 1, 0.75f * tint.a));
-  }
-  // Trees on both verges, placed the same in every tile.
   const float verge = (W - road) / 2 - kerb;
-  for (int i = 0; i < 6; ++i) {
-    const float y = min.y + H * (float(i) + 0.5f) / 6;
-    const float r = verge * (0.26f + 0.1f * Hash(i));
-    const float left = min.x + verge * (0.35f + 0.3f * Hash(i + 9));
-    const float right = min.x + W - verge * (0.35f + 0.3f * Hash(i + 17));
-    Tree(d, {left, y + H * 0.04f * Hash(i + 3)}, r, tint);
-    Tree(d, {right, y - H * 0.05f * Hash(i + 5)}, r * 0.9f, tint);
+  d.Rect(min, size, kGrass * tint);
+  d.Rect({x0, min.y}, {road, size.y}, kAsphalt * tint);
+  for (int i = 0; i < 2; ++i)  // wheel-worn bands down each lane
+    d.Rect({x0 + road * (0.18f + 0.5f * float(i)), min.y}, {road * 0.14f, size.y}, kAsphaltWorn * tint);
+  for (int t = 0; t < tiles; ++t) {
+    const float y0 = min.y + H * float(t);
+    for (int i = 1; i < 8; i += 2) {  // mown stripes across the grass
+      d.Rect({min.x, y0 + H * float(i) / 8}, {(W - road) / 2 - kerb, H / 8}, kGrassLight * tint);
+      d.Rect({x0 + road + kerb, y0 + H * float(i) / 8}, {(W - road) / 2 - kerb, H / 8}, kGrassLight * tint);
+    }
+    const int blocks = 12;
+    for (int i = 0; i < blocks; ++i) {
+      const Color c = (i % 2 ? Color::White() : dp::Sides::Colour(red)) * tint;
+      const float y = y0 + H * float(i) / float(blocks);
+      d.Rect({x0 - kerb, y}, {kerb, H / float(blocks)}, c);
+      d.Rect({x0 + road, y}, {kerb, H / float(blocks)}, c);
+    }
+    for (int i = 0; i < 6; ++i)
+      d.RoundRect({min.x + W / 2 - 7, y0 + H * (float(i) + 0.25f) / 6}, {14, H / 12}, 7, Color(1, 1, 1, 0.75f * tint.a));
+    // Trees on both verges, placed the same in every repeat.
+    for (int i = 0; i < 6; ++i) {
+      const float y = y0 + H * (float(i) + 0.5f) / 6;
+      const float r = verge * (0.26f + 0.1f * Hash(i));
+      Tree(d, {min.x + verge * (0.35f + 0.3f * Hash(i + 9)), y + H * 0.04f * Hash(i + 3)}, r, tint);
+      Tree(d, {min.x + W - verge * (0.35f + 0.3f * Hash(i + 17)), y - H * 0.05f * Hash(i + 5)}, r * 0.9f, tint);
+    }
   }
 }
 
@@ -75,7 +84,7 @@ void DrawLong(eng::DrawList& d, Vec2 min, Vec2 size, Color tint, bool red) {
   auto ink = [&](Color col) { return col * tint; };
   const Color body = dp::Sides::Colour(red), deep = dp::Sides::Deep(red), light = dp::Sides::Light(red);
 
-  d.Ellipse(at(0.04f, -0.08f), {W * 0.36f, H * 0.36f}, dp::Palette::Shadow * tint);
+  d.Ellipse(at(0.03f, -0.06f), {W * 0.3f, H * 0.26f}, Color(0, 0, 0, 0.16f) * tint);
   d.Polyline({at(0, -0.1f), at(0.08f, -0.28f), at(-0.05f, -0.4f), at(0.03f, -0.47f)}, W * 0.09f, ink(deep));
   d.Polygon({at(0.03f, -0.47f), at(-0.06f, -0.5f), at(0.08f, -0.5f)}, ink(dp::Palette::Gold));
   for (float sx : {-1.f, 1.f}) {
@@ -133,7 +142,7 @@ void DrawClash(eng::DrawList& d, Vec2 min, Vec2 size, Color tint) {
 void DrawSkin(eng::DrawList& d, Vec2 min, Vec2 size, Color tint) {
   d.RoundRect(min, size, size.x * 0.12f, dp::Palette::Paper * tint);
   d.PushClip(min, size);
-  DrawRoad(d, min + Vec2{size.x * 0.05f, 0}, {size.x * 0.9f, size.y}, tint, true);
+  DrawRoad(d, min + Vec2{size.x * 0.05f, 0}, {size.x * 0.9f, kTuning.treeResetY * size.x * 0.9f / kTuning.boxSize.x}, tint, true);
   d.PopClip();
   DrawGate(d, min + size * Vec2{0.2f, 0.66f}, size * Vec2{0.3f, 0.16f}, tint, true);
   DrawGate(d, min + size * Vec2{0.5f, 0.66f}, size * Vec2{0.3f, 0.16f}, tint, false);

@@ -11,7 +11,7 @@ namespace RoadWarGame::Pictures {
 inline constexpr const char* kSkin = "GameSkin/RoadWarGame";
 inline constexpr const char* kLongRed = "GameAssets/RoadWarGame/LongRed";
 inline constexpr const char* kLongBlue = "GameAssets/RoadWarGame/LongBlue";
-/// One tile of a road with its roadside; tiles repeat every RoadWar treeResetY units.
+/// A road with its roadside, repeating every treeResetY units up the picture.
 inline constexpr const char* kRoadRed = "GameAssets/RoadWarGame/RoadRed";
 inline constexpr const char* kRoadBlue = "GameAssets/RoadWarGame/RoadBlue";
 inline constexpr const char* kGateGood = "GameAssets/RoadWarGame/GateGood";  ///< + and ×

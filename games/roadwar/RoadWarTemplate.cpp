@@ -88,10 +88,10 @@ eng::Node* BuildRoad(eng::Node* root, bool red, bool twoPlayers, RoadWarGameMg* 
   eng::Node* strip = eng::Node::Create("TreeBox", road);
   strip->SetSize({kTuning.boxSize.x, kTuning.treeResetY});
   strip->SetAnchoredPosition({0, kTuning.treeResetY});
-  for (int k = -1; k <= 2; ++k)  // enough tiles to cover the road wherever the strip is
-    eng::PictureNode("Tile" + std::to_string(k + 1), strip, red ? Pictures::kRoadRed : Pictures::kRoadBlue)
-        .Size({kTuning.boxSize.x, kTuning.treeResetY + 2})
-        .At({0, -float(k) * kTuning.treeResetY});
+  // Four repeats of the road pattern cover the road wherever the strip is on its way down.
+  eng::PictureNode("Road", strip, red ? Pictures::kRoadRed : Pictures::kRoadBlue)
+      .Size({kTuning.boxSize.x, 4 * kTuning.treeResetY})
+      .At({0, -kTuning.treeResetY / 2});
   auto* trees = road->AddComponent<TreeBgMg>();
   trees->treeBoxRt = strip;
   trees->game = game;
@@ -125,6 +125,7 @@ eng::Node* Build(eng::Node* parent) {
   mg->clashGo = clash;
 
   auto scores = dp::GameChrome::ScoreBadgesAt(root, kTuning.scoreAt, twoPlayers);
+  for (eng::Text* t : {scores.red, scores.blue}) t->node()->parent()->SetLocalScale(kTuning.scoreScale);
   mg->BaseRt = root;
   mg->GardeText = scores.red;
   mg->GardeEnemyText = scores.blue;

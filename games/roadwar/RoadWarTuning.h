@@ -61,13 +61,14 @@ struct Tuning {
 
   // Layout.
   eng::Vec2 boxSize{1125, 1218};
-  float roadWidth = 760;
+  float roadWidth = 640;
   eng::Vec2 longSize{230, 270};
   eng::Vec2 longColliderSize{110, 120};
-  eng::Vec2 buffSize{318, 150};
+  eng::Vec2 buffSize{300, 150};
   eng::Vec2 buffColliderSize{280, 60};
   eng::Vec2 fightTxtAt{0, -175};  ///< the power label, under the dragon
-  eng::Vec2 scoreAt{-452, -1040};
+  eng::Vec2 scoreAt{-440, -1075};
+  float scoreScale = 0.76f;      ///< the badges are made smaller to fit beside the road
 };
 inline constexpr Tuning kTuning;
 
