@@ -127,6 +127,14 @@ void DrawGround(eng::DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const int repeats = std::max(1, int(std::lround(W / kTuning.sceneWidth)));
   const float period = W / float(repeats);
   for (float s : {-1.f, 1.f}) {
+    // Far hills behind the run, rising from the side's floor.
+    const float base = mid + s * kTuning.floorY;
+    const Color hill = dp::Sides::Deep(s < 0).WithAlpha(0.35f) * tint;
+    for (int r = 0; r < repeats; ++r) {
+      const float x = min.x + period * float(r);
+      d.Polygon({{x, base}, {x + period * 0.22f, base - s * 230}, {x + period * 0.4f, base - s * 120},
+                 {x + period * 0.62f, base - s * 300}, {x + period * 0.85f, base - s * 140}, {x + period, base}}, hill);
+    }
     const float y0 = s < 0 ? min.y : mid + kTuning.floorY;
     d.Rect({min.x, y0}, {W, band}, kStone * tint);
     const float edge = s < 0 ? y0 + band - 18 : y0;
