@@ -35,7 +35,9 @@ struct Tuning {
   std::array<int, 3> aiRandomDistance{400, 200, 100};
   float markerLead = 0.3f;      ///< a flip marker sits this long of travel...
   float markerGap = 20;         ///< ...plus this far before its obstacle
-  eng::Vec2 markerBox{10, 300};
+  /// The description's marker is 10 wide; at the top speed a 20 fps frame moves the course 100
+  /// units, which could step over it, so its sensor is 40 wide.
+  eng::Vec2 markerBox{40, 300};
 
   // Decorations.
   float rotationSpeed = 600;    ///< a throwing star, degrees per second
