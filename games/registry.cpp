@@ -10,6 +10,7 @@
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
 #include "games/knife/Register.h"
+#include "games/monopoly/Register.h"
 #include "games/ninja/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
@@ -41,6 +42,7 @@ void RegisterGames(eng::Resources& r) {
   PingPongGame::Register(r);
   RoadWarGame::Register(r);
   NinjaEscapeGame::Register(r);
+  Monopoly::Register(r);
 }
 
 }  // namespace dp
