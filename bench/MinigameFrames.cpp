@@ -22,6 +22,7 @@ constexpr const char* kMinigames[] = {
     "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame",
     "KanGarooGame",
     "ArcheryGame",    "ShootGame",
+    "RoadWarGame",    "NinjaEscapeGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

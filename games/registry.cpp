@@ -13,9 +13,11 @@
 #include "games/kangaroo/Register.h"
 #include "games/knife/Register.h"
 #include "games/monopoly/Register.h"
+#include "games/ninja/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
 #include "games/shoot/Register.h"
+#include "games/roadwar/Register.h"
 #include "games/skyscraper/Register.h"
 #include "games/tank/Register.h"
 #include "games/whackamole/Register.h"
@@ -41,6 +43,8 @@ void RegisterGames(eng::Resources& r) {
   BouncyBallGame::Register(r);
   PinballGame::Register(r);
   PingPongGame::Register(r);
+  RoadWarGame::Register(r);
+  NinjaEscapeGame::Register(r);
   Monopoly::Register(r);
   KanGarooGame::Register(r);
   ArcheryGame::Register(r);
