@@ -1,6 +1,7 @@
 #include "games/Registry.h"
 
 #include "games/answer/Register.h"
+#include "games/bird/Register.h"
 #include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
 #include "games/clap/Register.h"
@@ -37,6 +38,7 @@ void RegisterGames(eng::Resources& r) {
   BouncyBallGame::Register(r);
   PinballGame::Register(r);
   PingPongGame::Register(r);
+  BirdGame::Register(r);
 }
 
 }  // namespace dp
