@@ -4,6 +4,7 @@
 #include "games/bird/Register.h"
 #include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
+#include "games/cat/Register.h"
 #include "games/clap/Register.h"
 #include "games/connection/Register.h"
 #include "games/countfish/Register.h"
@@ -39,6 +40,7 @@ void RegisterGames(eng::Resources& r) {
   PinballGame::Register(r);
   PingPongGame::Register(r);
   BirdGame::Register(r);
+  CatGame::Register(r);
 }
 
 }  // namespace dp
