@@ -5,6 +5,7 @@
 #include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
 #include "games/cat/Register.h"
+#include "games/catchanimals/Register.h"
 #include "games/clap/Register.h"
 #include "games/connection/Register.h"
 #include "games/countfish/Register.h"
@@ -41,6 +42,7 @@ void RegisterGames(eng::Resources& r) {
   PingPongGame::Register(r);
   BirdGame::Register(r);
   CatGame::Register(r);
+  CatchAnimalsGame::Register(r);
 }
 
 }  // namespace dp
