@@ -107,7 +107,8 @@ TEST(CatRules, BothHalvesGetTheSameFishAtOnce) {
 }
 
 // The clock shows 30 through the countdown, counts down in whole seconds, and at 0 the
-// higher score wins; fish still falling through the host's last moments score nothing.
+// higher score wins; no fish comes after it, and those still falling through the host's last
+// moments score nothing.
 TEST(CatRules, TheClockEndsTheGameAndNothingScoresAfterIt) {
   Table t(/*vsHuman=*/true);
   ASSERT_TRUE(t.RunUntil([&] { return t.Game() != nullptr; }, 5));
@@ -126,7 +127,13 @@ TEST(CatRules, TheClockEndsTheGameAndNothingScoresAfterIt) {
   EXPECT_EQ(end["red_win"].get<bool>(), red >= blue);
   const size_t scoresAtEnd = t.All("score").size();
   t.Drop(true, 120, 1199, 0, 700);  // a fish right over red's cat as the game ends
-  t.Run(0.6f);
+  for (int i = 0; i < 36; ++i) {
+    t.Frame();
+    for (auto& c : t.Game()->redBoxRt->children()) {
+      auto* f = c->GetComponent<CatFushBoxMg>();
+      EXPECT_FALSE(f && c->activeSelf() && f->Y() == float(f->defultHeight) + kTuning.fushStartY) << "a fish after the end";
+    }
+  }
   EXPECT_EQ(t.All("score").size(), scoresAtEnd);
   EXPECT_EQ(t.All("game_end").size(), 1u);
 }
