@@ -23,6 +23,7 @@ constexpr const char* kMinigames[] = {
     "KanGarooGame",
     "ArcheryGame",    "ShootGame",
     "RoadWarGame",    "NinjaEscapeGame",
+    "BirdGame",      "CatGame",       "CatchAnimalsGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

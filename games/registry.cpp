@@ -2,8 +2,11 @@
 
 #include "games/answer/Register.h"
 #include "games/archery/Register.h"
+#include "games/bird/Register.h"
 #include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
+#include "games/cat/Register.h"
+#include "games/catchanimals/Register.h"
 #include "games/clap/Register.h"
 #include "games/connection/Register.h"
 #include "games/countfish/Register.h"
@@ -49,6 +52,9 @@ void RegisterGames(eng::Resources& r) {
   KanGarooGame::Register(r);
   ArcheryGame::Register(r);
   ShootGame::Register(r);
+  BirdGame::Register(r);
+  CatGame::Register(r);
+  CatchAnimalsGame::Register(r);
 }
 
 }  // namespace dp
