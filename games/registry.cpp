@@ -10,6 +10,7 @@
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
 #include "games/knife/Register.h"
+#include "games/miner/Register.h"
 #include "games/monkeyclimb/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
@@ -39,6 +40,7 @@ void RegisterGames(eng::Resources& r) {
   PinballGame::Register(r);
   PingPongGame::Register(r);
   MonkeyJumping::Register(r);
+  SuperMinersGame::Register(r);
 }
 
 }  // namespace dp
