@@ -53,9 +53,9 @@ struct Tuning {
   int row3MinY = -50, row3MaxY = 49;
 
   // Layout on the screen (centre 0).
-  float minerY = 660;          ///< the ropes' pivots, below (red) and above (blue) the centre
+  float minerY = 720;          ///< the ropes' pivots, below (red) and above (blue) the centre
   float wallThickness = 400;
-  eng::Vec2 mineSize{960, 1180};
+  eng::Vec2 mineSize{960, 1240};
   eng::Vec2 minerSize{300, 220};
   eng::Vec2 scoreBadgeAt{-380, -1040};  ///< red's badge; blue's at the mirror point
   float badgePunch = 0.2f;

@@ -178,7 +178,7 @@ TEST(SuperMinersRules, NothingMovesBeforePlay) {
 }
 
 // The computer swings for its level's wait before it looks (easy 5 s, normal 4 s, hard 3 s), so
-// over a few seeds the harder it is the sooner its shots come; its good shots catch.
+// over a few seeds the harder it is the sooner its shots come.
 TEST(SuperMinersRules, TheComputerWaitsAndAimsByDifficulty) {
   const float waits[] = {5.f, 4.f, 3.f};
   float meanGap[3] = {};
