@@ -9,7 +9,7 @@ void GameEvent(std::string_view game, std::string_view name, nlohmann::json valu
   if (!extra.is_object()) extra = nlohmann::json::object();
   extra["game"] = std::string(game);
   extra["name"] = std::string(name);
-  extra["value"] = std::move(value);
+  if (!value.is_null()) extra["value"] = std::move(value);
   eng::Trace::Emit("game_event", std::move(extra));
 }
 

@@ -5,9 +5,9 @@
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "games/answer/AnswerRoleMg.h"
 #include "games/answer/AnswerTuning.h"
+#include "util/GameEvent.h"
 
 namespace AnswerGame {
 namespace {
@@ -45,10 +45,7 @@ int WrongAnswer(int result, const std::vector<int>& placed) {
 }
 
 void GameEvent(const char* name, nlohmann::json value, nlohmann::json extra = nlohmann::json::object()) {
-  extra["game"] = "AnswerGame";
-  extra["name"] = name;
-  extra["value"] = std::move(value);
-  eng::Trace::Emit("game_event", std::move(extra));
+  dp::GameEvent("AnswerGame", name, std::move(value), std::move(extra));
 }
 }  // namespace
 

@@ -13,9 +13,6 @@ class Toucher : public eng::Component {
   eng::Signal<> onEventTouch;
 
   void Update() override;
-
- private:
-  bool Pressed() const;
 };
 
 }  // namespace BouncyBallGame

@@ -1,22 +1,20 @@
 #include "games/clap/GameController.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "games/clap/ClapHand.h"
 #include "games/clap/ClapHandsTuning.h"
 #include "games/clap/HandAI.h"
+#include "util/GameEvent.h"
 #include "util/PlayerKeys.h"
 
 namespace ClapHandsGame {
 namespace {
 const char* Side(bool isRed) { return isRed ? "red" : "blue"; }
 
-void GameEvent(const char* name, const char* value) {
-  eng::Trace::Emit("game_event", {{"game", "ClapHandsGame"}, {"name", name}, {"value", value}});
-}
+void GameEvent(const char* name, const char* value) { dp::GameEvent("ClapHandsGame", name, value); }
 }  // namespace
 
 GameController::GameController() = default;

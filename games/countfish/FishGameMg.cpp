@@ -3,17 +3,15 @@
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "games/countfish/FishMg.h"
+#include "util/GameEvent.h"
 
 namespace CountFish {
 namespace {
 eng::Random& Rnd() { return eng::Engine::Get().random(); }
 
-void GameEvent(const char* name, nlohmann::json value) {
-  eng::Trace::Emit("game_event", {{"game", "CountFishGame"}, {"name", name}, {"value", std::move(value)}});
-}
+void GameEvent(const char* name, nlohmann::json value) { dp::GameEvent("CountFishGame", name, std::move(value)); }
 }  // namespace
 
 void FishGameMg::InitData() {

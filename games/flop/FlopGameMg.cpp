@@ -8,19 +8,17 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "games/flop/FlopCardBoxMg.h"
 #include "games/flop/FlopTuning.h"
+#include "util/GameEvent.h"
 #include "util/ListUtils.h"
 
 namespace FlopGame {
 namespace {
-void GameEvent(const char* name, const std::string& value) {
-  eng::Trace::Emit("game_event", {{"game", "FlopGame"}, {"name", name}, {"value", value}});
-}
+void GameEvent(const char* name, const std::string& value) { dp::GameEvent("FlopGame", name, value); }
 const char* Side(bool red) { return red ? "red" : "blue"; }
 }  // namespace
 

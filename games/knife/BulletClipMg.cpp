@@ -4,7 +4,6 @@
 
 #include "core/GameMg.h"
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
@@ -13,13 +12,14 @@
 #include "games/knife/KnifeMg.h"
 #include "games/knife/KnifeTuning.h"
 #include "games/knife/StakeBoxMg.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 #include "util/TapsBySide.h"
 
 namespace KnifeGame {
 namespace {
 void GameEvent(const char* name, bool red, int index) {
-  eng::Trace::Emit("game_event",
-                   {{"game", "KnifeGame"}, {"name", name}, {"value", red ? "red" : "blue"}, {"index", index}});
+  dp::GameEvent("KnifeGame", name, dp::Sides::Name(red), {{"index", index}});
 }
 }  // namespace
 
@@ -31,6 +31,7 @@ void BulletClipMg::Awake() {
   aiGain = kTuning.aiGain[mode];
   aiDelayTime = kTuning.aiDelayTime[mode];
   aiFailMaxTime = kTuning.aiFailMaxTime;
+  aiHitMaxTime = kTuning.aiHitMaxTime;
   AiDecide();
 }
 
@@ -72,7 +73,8 @@ void BulletClipMg::AiTurn() {
   const bool turningBack = !game->mStakeBoxMg || game->mStakeBoxMg->rotationSpeed <= 0;
   const auto& zone = turningBack ? mKnifeAiTriggerLeft : mKnifeAiTriggerRigth;
   const bool knifeComing = zone && zone->IsKnifeTrigger;
-  if (aiIsHit ? !knifeComing : (knifeComing || beAiDelayTime > aiFailMaxTime)) OnShoot();
+  const bool waitedEnough = beAiDelayTime > (aiIsHit ? aiHitMaxTime : aiFailMaxTime);
+  if (aiIsHit != knifeComing || waitedEnough) OnShoot();
 }
 
 void BulletClipMg::ReadInput() {

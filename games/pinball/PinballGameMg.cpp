@@ -8,7 +8,6 @@
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
@@ -19,6 +18,7 @@
 #include "games/pinball/PinballTuning.h"
 #include "games/pinball/RowBoxMg.h"
 #include "games/pinball/ShootMg.h"
+#include "util/GameEvent.h"
 #include "util/Palette.h"
 
 namespace PinballGame {
@@ -29,11 +29,7 @@ struct InstanceSlot {
 
 const char* Side(bool red) { return red ? "red" : "blue"; }
 
-void Event(const char* name, nlohmann::json fields) {
-  fields["game"] = kGameName;
-  fields["name"] = name;
-  eng::Trace::Emit("game_event", std::move(fields));
-}
+void Event(const char* name, nlohmann::json fields) { dp::GameEvent(kGameName, name, nullptr, std::move(fields)); }
 }  // namespace
 
 PinballGameMg* PinballGameMg::Instance() { return dp::AppContext::Current().Get<InstanceSlot>().game.get(); }

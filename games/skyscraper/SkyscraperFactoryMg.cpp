@@ -5,7 +5,6 @@
 
 #include "core/GameMg.h"
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "games/skyscraper/SkyscraperGameMg.h"
@@ -14,16 +13,14 @@
 #include "games/skyscraper/SkyscraperSoure.h"
 #include "games/skyscraper/SkyscraperTuning.h"
 #include "games/skyscraper/TowerBase.h"
+#include "util/GameEvent.h"
 
 namespace SkyscraperGame {
 namespace {
 const char* Side(bool isRed) { return isRed ? "red" : "blue"; }
 
 void Report(const char* name, bool isRed, nlohmann::json extra = nlohmann::json::object()) {
-  extra["game"] = "SkyscraperGame";
-  extra["name"] = name;
-  extra["value"] = Side(isRed);
-  eng::Trace::Emit("game_event", std::move(extra));
+  dp::GameEvent("SkyscraperGame", name, Side(isRed), std::move(extra));
 }
 }  // namespace
 
