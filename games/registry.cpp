@@ -12,6 +12,7 @@
 #include "games/knife/Register.h"
 #include "games/miner/Register.h"
 #include "games/monkeyclimb/Register.h"
+#include "games/monopoly/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
 #include "games/skyscraper/Register.h"
@@ -39,6 +40,7 @@ void RegisterGames(eng::Resources& r) {
   BouncyBallGame::Register(r);
   PinballGame::Register(r);
   PingPongGame::Register(r);
+  Monopoly::Register(r);
   MonkeyJumping::Register(r);
   SuperMinersGame::Register(r);
 }
