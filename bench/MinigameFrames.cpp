@@ -20,6 +20,10 @@ constexpr const char* kMinigames[] = {
     "WhackamoleGame", "FlopGame", "FoodieGame", "PingPongGame", "PinballGame", "BouncyBallGame",
     "TankGame", "KnifeGame", "SkyscraperGame", "MonopolyGame", "KanGarooGame", "ArcheryGame",
     "ShootGame", "RoadWarGame", "NinjaEscapeGame", "BirdGame", "CatGame", "CatchAnimalsGame",
+    "BullfightGame", "ClapHandsGame", "HorseRacingGame", "AnswerGame",  "CountFishGame",
+    "WhackamoleGame", "FlopGame",     "FoodieGame",      "PingPongGame", "PinballGame",
+    "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame", "MonopolyGame",
+    "MonkeyJumpingGame", "SuperMinersGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

@@ -15,6 +15,8 @@
 #include "games/horse/Register.h"
 #include "games/kangaroo/Register.h"
 #include "games/knife/Register.h"
+#include "games/miner/Register.h"
+#include "games/monkeyclimb/Register.h"
 #include "games/monopoly/Register.h"
 #include "games/ninja/Register.h"
 #include "games/pinball/Register.h"
@@ -55,6 +57,8 @@ void RegisterGames(eng::Resources& r) {
   BirdGame::Register(r);
   CatGame::Register(r);
   CatchAnimalsGame::Register(r);
+  MonkeyJumping::Register(r);
+  SuperMinersGame::Register(r);
 }
 
 }  // namespace dp

@@ -1,0 +1,15 @@
+#include "games/miner/Register.h"
+
+#include "games/miner/SuperMinersPictures.h"
+#include "games/miner/SuperMinersSounds.h"
+#include "games/miner/SuperMinersTemplate.h"
+
+namespace SuperMinersGame {
+
+void Register(eng::Resources& r) {
+  Pictures::Register(r);
+  Sounds::Register(r);
+  RegisterTemplate(r);
+}
+
+}  // namespace SuperMinersGame

@@ -1,0 +1,49 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/RunGame.h"
+
+namespace {
+using testing_support::EveryOpponent;
+using testing_support::GameRun;
+using testing_support::MonkeyGame;
+
+// Random fingers and keys over both halves against every computer and between two people, at
+// 60, 30 and 20 frames per second: each run ends once, when every treasure laid out has been
+// wound in (but at most the one still on the other claw), with the higher score winning and
+// no score shown before play starts or after the end.
+TEST(SuperMinersGame, MonkeyRunsEndOnceWhenTheFieldIsEmpty) {
+  std::vector<MonkeyGame> plays = EveryOpponent({3, 11});
+  for (const MonkeyGame& p : EveryOpponent({7}, 30)) plays.push_back(p);
+  for (const MonkeyGame& p : EveryOpponent({9}, 20)) plays.push_back(p);
+  const std::vector<GameRun> runs = testing_support::RunMonkeyGames("SuperMinersGame", plays);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const GameRun& run = runs[i];
+    const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
+                              " at " + std::to_string(plays[i].fps);
+    ASSERT_EQ(run.exitCode, 0) << which;
+    const auto ends = run.All("game_end");
+    ASSERT_EQ(ends.size(), 1u) << which;
+    const int red = std::stoi(run.LastScore("red")), blue = std::stoi(run.LastScore("blue"));
+    EXPECT_EQ(ends[0]["red_win"].get<bool>(), red >= blue) << which;
+    const int laid = run.First("game_event", "field").value("value", 0);
+    const int scored = int(run.All("game_event", "scored").size());
+    EXPECT_GE(laid, 2 * (3 + 1) + 4) << which;
+    EXPECT_GE(scored, laid - 1) << which;
+    EXPECT_LE(scored, laid) << which;
+    int points = 0;
+    for (const auto& e : run.All("game_event", "scored")) points += e.value("points", 0);
+    EXPECT_EQ(points, red + blue) << which;
+    const double start = run.First("play_start").value("t", 0.0), end = ends[0].value("t", 0.0);
+    for (const auto& s : run.All("score")) {
+      if (s.value("text", "") == "0") continue;
+      EXPECT_GT(s.value("t", 0.0), start) << which;
+      EXPECT_LE(s.value("t", 0.0), end) << which;
+    }
+  }
+}
+
+}  // namespace
