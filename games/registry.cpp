@@ -14,6 +14,7 @@
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
 #include "games/skyscraper/Register.h"
+#include "games/snake/Register.h"
 #include "games/tank/Register.h"
 #include "games/whackamole/Register.h"
 
@@ -39,6 +40,7 @@ void RegisterGames(eng::Resources& r) {
   PinballGame::Register(r);
   PingPongGame::Register(r);
   MazeGame::Register(r);
+  SnakeGame::Register(r);
 }
 
 }  // namespace dp
