@@ -58,7 +58,8 @@ TEST(SnakeRules, BitingYourOwnBodyLosesTheBout) {
     // The survivor may still grow the segment it was waiting for, and no more.
     const size_t blueLength = table.Head(false)->bodyList.size();
     table.Run(0.9f);
-    if (SnakeHeadMg* blue = table.Head(false)) EXPECT_LE(blue->bodyList.size(), blueLength + 1);
+    ASSERT_NE(table.Head(false), nullptr);
+    EXPECT_LE(table.Head(false)->bodyList.size(), blueLength + 1);
   }
   EXPECT_EQ(table.Score(false), "02");
   EXPECT_EQ(table.Score(true), "0");
