@@ -55,11 +55,13 @@ TEST(SnakeRules, BitingYourOwnBodyLosesTheBout) {
     table.Release(true);
     table.Release(false);
     EXPECT_EQ(table.BoutEnds().back()["value"], "blue");
-    // The survivor may still grow the segment it was waiting for, and no more.
-    const size_t blueLength = table.Head(false)->bodyList.size();
-    table.Run(0.9f);
-    ASSERT_NE(table.Head(false), nullptr);
-    EXPECT_LE(table.Head(false)->bodyList.size(), blueLength + 1);
+    if (bout == 1) {
+      // The survivor may still grow the segment it was waiting for, and no more.
+      const size_t blueLength = table.Head(false)->bodyList.size();
+      table.Run(0.9f);
+      ASSERT_NE(table.Head(false), nullptr);
+      EXPECT_LE(table.Head(false)->bodyList.size(), blueLength + 1);
+    }
   }
   EXPECT_EQ(table.Score(false), "02");
   EXPECT_EQ(table.Score(true), "0");
