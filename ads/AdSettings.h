@@ -16,6 +16,7 @@ class AdSettings : public PureSingleton<AdSettings> {
   static constexpr const char* kFailShow = "AdsFailShow";   ///< 1 makes every show fail
 
   bool enabled = true;
+  bool offForRun = false;  ///< every ad off for this run whatever the store says; never stored
   float fillRate = 1;
   float loadDelay = 1.5f;
   bool failShow = false;

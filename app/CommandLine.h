@@ -31,6 +31,7 @@ struct RunOptions {
   std::string prefsPath;
   std::string lang;
   int windowW = 0, windowH = 0;
+  bool noAds = false;             ///< every ad off for this run; nothing is stored
   bool help = false;
 };
 

@@ -1,6 +1,13 @@
 #include "app/InputScript.h"
 
+#include <SDL_keyboard.h>
+
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -14,7 +21,99 @@ eng::Node* FindByPath(eng::Node* n, const std::string& path) {
     if (eng::Node* hit = FindByPath(c.get(), path)) return hit;
   return nullptr;
 }
+
+std::string Lower(std::string s) {
+  for (auto& c : s) c = char(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+/// The key names the window reports, lower case: SDL's names of the keys, as the window's
+/// event pump passes them on.
+const std::unordered_set<std::string>& KnownKeys() {
+  static const std::unordered_set<std::string> keys = [] {
+    std::unordered_set<std::string> out;
+    for (int sc = 0; sc < SDL_NUM_SCANCODES; ++sc)
+      if (const char* name = SDL_GetScancodeName(SDL_Scancode(sc)); name && *name) out.insert(Lower(name));
+    return out;
+  }();
+  return keys;
+}
+
+/// A finite number written in full ("nan", "inf" and "12abc" are not).
+bool ToNumber(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  char* end = nullptr;
+  errno = 0;
+  out = std::strtod(s.c_str(), &end);
+  return *end == '\0' && errno != ERANGE && std::isfinite(out);
+}
+
+bool ToFingerId(const std::string& s, int& out) {
+  if (s.empty() || s.size() > 10 || s.find_first_not_of("0123456789") != std::string::npos) return false;
+  const long long v = std::strtoll(s.c_str(), nullptr, 10);
+  if (v > INT_MAX) return false;
+  out = int(v);
+  return true;
+}
+
+bool ToPoint(const std::string& x, const std::string& y, eng::Vec2& out) {
+  double px = 0, py = 0;
+  // Far beyond any screen, but still a float: anything bigger would not be a place.
+  constexpr double kFar = 1e7;
+  if (!ToNumber(x, px) || !ToNumber(y, py) || std::abs(px) > kFar || std::abs(py) > kFar) return false;
+  out = {float(px), float(py)};
+  return true;
+}
+
+struct Arity {
+  const char* action;
+  size_t min, max;
+};
+constexpr Arity kArity[] = {{"down", 3, 3},    {"move", 3, 3},  {"up", 3, 3},      {"tap", 1, 2},
+                            {"mouse", 3, 3},   {"key", 1, 1},   {"keydown", 1, 1}, {"keyup", 1, 1},
+                            {"pause", 0, 0},   {"resume", 0, 0}, {"wait", 1, 1}};
+
+/// Checks the line's arguments and reads its numbers into it; "" when it is sound, else the
+/// problem.
+std::string CheckArgs(InputScript::Line& l) {
+  const Arity* arity = nullptr;
+  for (const Arity& a : kArity)
+    if (l.action == a.action) arity = &a;
+  if (!arity) return "unknown action '" + l.action + "'";
+  if (l.args.size() < arity->min || l.args.size() > arity->max) return "wrong arguments for " + l.action;
+  const auto& a = l.args;
+  if (l.action == "down" || l.action == "move" || l.action == "up") {
+    if (!ToFingerId(a[0], l.id)) return "bad finger id '" + a[0] + "'";
+    if (!ToPoint(a[1], a[2], l.point)) return "bad point " + a[1] + " " + a[2];
+  } else if (l.action == "tap") {
+    if (a.size() == 1) {
+      if (a[0].size() < 2 || a[0][0] != '@') return "tap needs X Y or @PATH";
+      l.target = a[0].substr(1);
+    } else if (!ToPoint(a[0], a[1], l.point)) {
+      return "bad point " + a[0] + " " + a[1];
+    }
+  } else if (l.action == "mouse") {
+    if (a[0] != "down" && a[0] != "up") return "mouse takes down or up, not '" + a[0] + "'";
+    if (!ToPoint(a[1], a[2], l.point)) return "bad point " + a[1] + " " + a[2];
+  } else if (l.action == "key" || l.action == "keydown" || l.action == "keyup") {
+    const std::string name = InputScript::KeyName(a[0]);
+    if (name.empty()) return "unknown key '" + a[0] + "'";
+    l.args[0] = name;
+  }
+  return "";
+}
+
+std::string Trimmed(const std::string& s) {
+  const auto first = s.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return "";
+  return s.substr(first, s.find_last_not_of(" \t\r") - first + 1);
+}
 }  // namespace
+
+std::string InputScript::KeyName(const std::string& written) {
+  std::string name = Lower(written);
+  return KnownKeys().count(name) ? name : "";
+}
 
 bool InputScript::Parse(const std::string& text, std::string& error) {
   std::istringstream in(text);
@@ -26,71 +125,44 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
     std::istringstream ls(raw);
     std::string timeTok;
     if (!(ls >> timeTok)) continue;
+    auto fail = [&](const std::string& problem) {
+      error = std::to_string(no) + ": " + problem + ": " + Trimmed(raw);
+      return false;
+    };
     Line l;
     l.lineNo = no;
     l.relative = timeTok[0] == '+';
-    try {
-      size_t used = 0;
-      l.time = std::stod(l.relative ? timeTok.substr(1) : timeTok, &used);
-      if (used != timeTok.size() - (l.relative ? 1 : 0) || l.time < 0) throw std::invalid_argument("time");
-    } catch (...) {
-      error = "line " + std::to_string(no) + ": bad time '" + timeTok + "'";
-      return false;
-    }
-    if (!(ls >> l.action)) {
-      error = "line " + std::to_string(no) + ": no action";
-      return false;
-    }
+    if (!ToNumber(l.relative ? timeTok.substr(1) : timeTok, l.time) || l.time < 0)
+      return fail("bad time '" + timeTok + "'");
+    if (!(ls >> l.action)) return fail("no action");
     for (std::string a; ls >> a;) l.args.push_back(a);
-    static const std::vector<std::pair<std::string, size_t>> kArity = {
-        {"down", 3}, {"move", 3}, {"up", 3}, {"tap", 1}, {"mouse", 3}, {"key", 1}, {"keydown", 1},
-        {"keyup", 1}, {"pause", 0}, {"resume", 0}, {"wait", 1}};
-    bool known = false;
-    for (auto& [name, n] : kArity)
-      if (name == l.action) {
-        known = true;
-        bool ok = l.action == "tap" ? (l.args.size() == 1 || l.args.size() == 2) : l.args.size() == n;
-        if (!ok) {
-          error = "line " + std::to_string(no) + ": wrong arguments for " + l.action;
-          return false;
-        }
-      }
-    if (!known) {
-      error = "line " + std::to_string(no) + ": unknown action " + l.action;
-      return false;
-    }
+    if (std::string problem = CheckArgs(l); !problem.empty()) return fail(problem);
     lines_.push_back(std::move(l));
   }
   return true;
 }
 
-bool InputScript::Point(eng::Engine& engine, const std::vector<std::string>& args, size_t at, eng::Vec2& out) const {
-  if (args.size() > at && !args[at].empty() && args[at][0] == '@') {
-    eng::Node* n = FindByPath(engine.scene().root(), args[at].substr(1));
-    if (!n) return false;
-    eng::Vec2 mn = n->rectMin(), s = n->size();
-    out = n->TransformPoint(mn + s * 0.5f);
+bool InputScript::Target(eng::Engine& engine, const Line& l, eng::Vec2& out) const {
+  if (l.target.empty()) {
+    out = l.point;
     return true;
   }
-  try {
-    out = {std::stof(args.at(at)), std::stof(args.at(at + 1))};
-    return true;
-  } catch (...) {
-    return false;
-  }
+  eng::Node* n = FindByPath(engine.scene().root(), l.target);
+  if (!n) return false;
+  out = n->TransformPoint(n->rectMin() + n->size() * 0.5f);
+  return true;
 }
 
 void InputScript::Feed(eng::Engine& engine) {
   auto& input = engine.input();
-  long frame = engine.time().frameCount();
-  for (auto it = pendingUps_.begin(); it != pendingUps_.end();) {
-    if (it->frame > frame) { ++it; continue; }
-    if (!it->key.empty()) input.QueueKey(it->key, false);
-    else if (it->mouse) input.QueueMouseButton(false, it->pos);
-    else input.QueueTouch(it->id, eng::TouchPhase::Ended, it->pos);
-    it = pendingUps_.erase(it);
+  const long frame = engine.time().frameCount();
+  while (!pendingUps_.empty() && pendingUps_.front().frame <= frame) {
+    const PendingUp& up = pendingUps_.front();
+    if (!up.key.empty()) input.QueueKey(up.key, false);
+    else input.QueueTouch(up.id, eng::TouchPhase::Ended, up.pos);
+    pendingUps_.pop_front();
   }
-  double now = engine.time().time();
+  const double now = engine.time().time();
   while (!waiting_ && next_ < lines_.size()) {
     const Line& l = lines_[next_];
     double due = l.relative ? base_ + l.time : l.time;
@@ -103,25 +175,22 @@ void InputScript::Feed(eng::Engine& engine) {
 
 void InputScript::Run(eng::Engine& engine, const Line& l) {
   auto& input = engine.input();
-  long frame = engine.time().frameCount();
-  eng::Vec2 p;
+  const long frame = engine.time().frameCount();
   if (l.action == "down" || l.action == "move" || l.action == "up") {
-    int id = std::stoi(l.args[0]);
-    if (!Point(engine, l.args, 1, p)) return eng::Log::Warning("input line " + std::to_string(l.lineNo) + ": bad point");
     auto phase = l.action == "down" ? eng::TouchPhase::Began : l.action == "move" ? eng::TouchPhase::Moved : eng::TouchPhase::Ended;
-    input.QueueTouch(id, phase, p);
+    input.QueueTouch(l.id, phase, l.point);
   } else if (l.action == "tap") {
-    if (!Point(engine, l.args, 0, p)) return eng::Log::Warning("input line " + std::to_string(l.lineNo) + ": nothing to tap at " + l.args[0]);
+    eng::Vec2 p;
+    if (!Target(engine, l, p)) return eng::Log::Warning("input line " + std::to_string(l.lineNo) + ": nothing to tap at @" + l.target);
     int id = tapId_++;
     input.QueueTouch(id, eng::TouchPhase::Began, p);
-    pendingUps_.push_back({int(frame + 1), false, id, p, ""});
+    pendingUps_.push_back({frame + 1, id, p, ""});
   } else if (l.action == "mouse") {
-    if (!Point(engine, l.args, 1, p)) return eng::Log::Warning("input line " + std::to_string(l.lineNo) + ": bad point");
-    input.QueueMouseMove(p);
-    input.QueueMouseButton(l.args[0] == "down", p);
+    input.QueueMouseMove(l.point);
+    input.QueueMouseButton(l.args[0] == "down", l.point);
   } else if (l.action == "key") {
     input.QueueKey(l.args[0], true);
-    pendingUps_.push_back({int(frame + 1), false, 0, {}, l.args[0]});
+    pendingUps_.push_back({frame + 1, 0, {}, l.args[0]});
   } else if (l.action == "keydown" || l.action == "keyup") {
     input.QueueKey(l.args[0], l.action == "keydown");
   } else if (l.action == "pause" || l.action == "resume") {

@@ -1,4 +1,5 @@
 #pragma once
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@ namespace app {
 
 /// Plays an input file: one event per line, `TIME ACTION ARGS`, `#` starts a comment.
 /// TIME is game seconds since start-up or `+S` after the previous line (or after a wait).
+/// Every line is checked when the file is read, so a typing error stops the run at once
+/// instead of leaving a replay that silently does less than it says.
 class InputScript {
  public:
   struct Line {
@@ -18,9 +21,12 @@ class InputScript {
     std::string action;  ///< down move up tap mouse key keydown keyup pause resume wait
     std::vector<std::string> args;
     int lineNo = 0;
+    int id = 0;          ///< the finger of down, move and up
+    eng::Vec2 point;     ///< where a touch, tap or mouse event lands, unless target is set
+    std::string target;  ///< tap @PATH: the name path of the node to tap
   };
 
-  /// Parses the file's text; false with error on a malformed line.
+  /// Parses the file's text; false with error ("LINE: problem: text") on a bad line.
   bool Parse(const std::string& text, std::string& error);
   /// Feeds every line that is due into the engine's input; call before each frame.
   void Feed(eng::Engine& engine);
@@ -28,16 +34,20 @@ class InputScript {
   void OnTrace(const std::string& ev, const std::string& arg, double t);
   bool Finished() const { return next_ >= lines_.size() && pendingUps_.empty(); }
 
+  /// The engine's name for a key written in a script in any case ("Escape" is "escape"), or
+  /// "" when there is no such key.
+  static std::string KeyName(const std::string& written);
+
  private:
   void Run(eng::Engine& engine, const Line& l);
-  bool Point(eng::Engine& engine, const std::vector<std::string>& args, size_t at, eng::Vec2& out) const;
-  struct PendingUp { int frame; bool mouse; int id; eng::Vec2 pos; std::string key; };
+  bool Target(eng::Engine& engine, const Line& l, eng::Vec2& out) const;
+  struct PendingUp { long frame; int id; eng::Vec2 pos; std::string key; };  ///< a key when key is set
   std::vector<Line> lines_;
   size_t next_ = 0;
   double base_ = 0;  ///< where the next relative time counts from
   bool waiting_ = false;
   std::string waitEv_, waitArg_;
-  std::vector<PendingUp> pendingUps_;
+  std::deque<PendingUp> pendingUps_;  ///< in the order they are due
   int tapId_ = 1000;
 };
 

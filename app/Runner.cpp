@@ -10,6 +10,7 @@
 
 #include "app/InputScript.h"
 #include "app/Monkey.h"
+#include "catalog/GameConfig.h"
 #include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -74,17 +75,25 @@ dp::GameAppOptions AppOptions(const RunOptions& o) {
   a.directGame = o.game;
   a.vsHuman = o.vs == "human";
   a.difficulty = o.difficulty == "easy" ? 0 : o.difficulty == "hard" ? 2 : 1;
+  a.noAds = o.noAds;
   return a;
 }
 
-void TakeDueScreenshots(eng::Engine& engine, RunOptions& o) {
+/// Writes every screenshot that is due; false when one could not be written, which fails the
+/// run: a caller asked for a picture it will not find.
+bool TakeDueScreenshots(eng::Engine& engine, RunOptions& o) {
+  bool ok = true;
   for (auto& s : o.screenshots) {
     if (s.taken || engine.time().time() + 1e-9 < s.time) continue;
     s.taken = true;
     if (!engine.renderer()) engine.SetRenderer(eng::Renderer::CreateHeadless(kHeadlessShotW, kHeadlessShotH));
-    engine.Draw(kClearColor);
-    if (!engine.renderer()->SavePng(s.path)) eng::Log::Error("cannot write screenshot " + s.path);
+    if (o.headless) engine.Draw(kClearColor);
+    if (!engine.renderer()->SavePng(s.path)) {
+      std::cerr << "cannot write screenshot " << s.path << "\n";
+      ok = false;
+    }
   }
+  return ok;
 }
 
 struct Feeders {
@@ -101,7 +110,7 @@ int RunHeadless(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
   for (;;) {
     feed.Feed(engine);
     engine.Frame(dt);
-    TakeDueScreenshots(engine, o);
+    if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
     if (trace.exitHit() || engine.quitRequested()) return kExitOk;
     if (engine.time().time() + 1e-9 >= o.maxSeconds) return kExitTimedOut;
   }
@@ -169,11 +178,7 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
     last = now;
     engine.Frame(dt);
     engine.Draw(kClearColor);
-    for (auto& s : o.screenshots)
-      if (!s.taken && engine.time().time() >= s.time) {
-        s.taken = true;
-        engine.renderer()->SavePng(s.path);
-      }
+    if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
     engine.renderer()->Present();
     if (trace.exitHit() || engine.quitRequested()) return kExitOk;
     if (o.maxSecondsGiven && engine.time().time() >= o.maxSeconds) return kExitTimedOut;
@@ -214,7 +219,7 @@ int Run(const RunOptions& options) {
     feed.script = std::make_unique<InputScript>();
     std::string err;
     if (!feed.script->Parse(ss.str(), err)) {
-      std::cerr << o.inputFile << ": " << err << "\n";
+      std::cerr << o.inputFile << ":" << err << "\n";
       return kExitBadArgs;
     }
   }
@@ -266,7 +271,12 @@ int Run(const RunOptions& options) {
         engine.SetAudio(eng::AudioDevice::CreateMixer());
       }
       dp::GameApp::Install(engine, AppOptions(o));
-      status = o.headless ? RunHeadless(engine, o, feed, trace) : RunWindowed(engine, o, feed, trace, window);
+      if (!o.game.empty() && !dp::GameConfig::HasTemplate(o.game)) {
+        std::cerr << "no game named " << o.game << " (unknown, or not built yet)\n";
+        status = kExitBadArgs;
+      } else {
+        status = o.headless ? RunHeadless(engine, o, feed, trace) : RunWindowed(engine, o, feed, trace, window);
+      }
     }
     eng::Log::SetSink(nullptr);
     eng::Trace::SetSink(nullptr);

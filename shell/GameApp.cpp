@@ -1,6 +1,7 @@
 #include "shell/GameApp.h"
 
 #include "ads/AdLayer.h"
+#include "ads/AdSettings.h"
 #include "ads/AdsHostServices.h"
 #include "catalog/ConfigData.h"
 #include "core/GameBoxMg.h"
@@ -145,6 +146,7 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
 }  // namespace
 
 void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
+  AdSettings::Instance().offForRun = options.noAds;
   HostServices::SetCurrent(&AdsHostServices::Instance());
   auto& res = engine.resources();
   // The one sound switch: every source asks it before it plays, so nothing else checks it.

@@ -11,6 +11,7 @@ struct GameAppOptions {
   std::string directGame;  ///< a catalog name to play at once, skipping the home screen
   bool vsHuman = false;
   int difficulty = 1;      ///< easy 0, normal 1, hard 2
+  bool noAds = false;      ///< every ad off for this run, without touching the stored switch
 };
 
 /// Puts the game into an engine: registers sounds, pictures, templates and the two scenes,

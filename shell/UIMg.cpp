@@ -76,8 +76,10 @@ void UIMg::Update() {
     eng::Node* n = node()->child(i);
     auto* view = n->IsDestroying() ? nullptr : n->GetComponent<ViewBase>();
     if (!view || view->IsClosing() || n->name() == ActivityUrls::GameHome) continue;
-    // The countdown and the end dialog belong to the game flow; they close themselves.
-    if (n->name() == ActivityUrls::GameStartAni || n->name() == ActivityUrls::GameEnd) return;
+    // The countdown belongs to the game it counts in: Escape leaves that game, as the exit
+    // control does then. The end dialog closes itself.
+    if (n->name() == ActivityUrls::GameStartAni) break;
+    if (n->name() == ActivityUrls::GameEnd) return;
     view->Close();
     OnRetrun();
     return;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "tests/fixtures/RunGame.h"
 
@@ -24,6 +26,72 @@ TEST(Harness, ExitStatusTellsWhatHappened) {
 TEST(Harness, BadInputLineIsRefused) {
   EXPECT_EQ(RunGame({"--max-seconds", "1"}, "0 dance 1 2\n").exitCode, 1);
   EXPECT_EQ(RunGame({"--max-seconds", "1"}, "soon tap 1 2\n").exitCode, 1);
+}
+
+// Every bad argument, unknown game and bad script line ends the run at once with status 1 and
+// a message that names the problem: a run that silently does less than it was told would
+// pass for a replay of something else.
+TEST(Harness, EveryBadArgumentOrLineEndsTheRunWithAMessage) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--no-such-option"}, "", "unknown argument --no-such-option"},
+      {{"--seed"}, "", "--seed needs a value"},
+      {{"--max-seconds", "nan"}, "", "bad --max-seconds 'nan'"},
+      {{"--max-seconds", "inf"}, "", "bad --max-seconds 'inf'"},
+      {{"--max-seconds", "-2"}, "", "bad --max-seconds '-2'"},
+      {{"--fps", "0"}, "", "bad --fps '0'"},
+      {{"--fps", "+60"}, "", "bad --fps '+60'"},
+      {{"--seed", "99999999999999999999999"}, "", "bad --seed"},
+      {{"--window", "640"}, "", "bad --window '640'"},
+      {{"--screenshot", "shot.png@nan"}, "", "bad --screenshot 'shot.png@nan'"},
+      {{"--game", "NoSuchGame"}, "", "no game named NoSuchGame"},
+      {{"--input", "/nonexistent/input.txt"}, "", "cannot read /nonexistent/input.txt"},
+      {{"--screenshot", "/nonexistent/folder/shot.png@0.1"}, "", "cannot write screenshot /nonexistent/folder/shot.png"},
+      {{}, "0 key Esc\n", "input.txt:1: unknown key 'Esc': 0 key Esc"},
+      {{}, "# a comment\n0 tap 10 10\n+0.5 keyup Shift\n", "input.txt:3: unknown key 'Shift': +0.5 keyup Shift"},
+      {{}, "0 dance 1 2\n", "input.txt:1: unknown action 'dance'"},
+      {{}, "soon tap 1 2\n", "input.txt:1: bad time 'soon'"},
+      {{}, "nan tap 1 2\n", "input.txt:1: bad time 'nan'"},
+      {{}, "0 down abc 100 100\n", "input.txt:1: bad finger id 'abc': 0 down abc 100 100"},
+      {{}, "0 down 99999999999 100 100\n", "input.txt:1: bad finger id '99999999999'"},
+      {{}, "0 tap nan 100\n", "input.txt:1: bad point nan 100"},
+      {{}, "0 move 1 100 inf\n", "input.txt:1: bad point 100 inf"},
+      {{}, "0 mouse left 1 2\n", "input.txt:1: mouse takes down or up, not 'left'"},
+      {{}, "0 tap 1 2 3\n", "input.txt:1: wrong arguments for tap"},
+      {{}, "0 tap 100\n", "input.txt:1: tap needs X Y or @PATH"},
+  };
+  for (const Case& c : cases) {
+    // A bound, should a check be missing; a later --max-seconds of the case overrides it.
+    std::vector<std::string> args = {"--max-seconds", "2"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    const auto run = RunGame(args, c.script);
+    EXPECT_EQ(run.exitCode, 1) << c.message;
+    EXPECT_NE(run.errors.find(c.message), std::string::npos) << "wanted: " << c.message << "\ngot: " << run.errors;
+  }
+}
+
+// Key names in a script are the window's key names in any case.
+TEST(Harness, KeyNamesInAScriptIgnoreCase) {
+  auto run = RunGame({"--game", "ConnectionGame", "--vs", "human", "--max-seconds", "5", "--exit-on", "dialog_open:GameHome"},
+                     "0 wait play_start\n+0.1 key ESCAPE\n");
+  EXPECT_EQ(run.exitCode, 0);
+  EXPECT_FALSE(run.First("analytics", "Exit_ConnectionGame").is_null());
+}
+
+// A fresh store would show the start-up house ad, which a directly started game waits for;
+// --no-ads switches ads off for the one run and stores nothing.
+TEST(Harness, NoAdsStartsAGameAtOnceOnAFreshStoreAndStoresNothing) {
+  ScratchDir dir;
+  const std::string prefs = dir.Write("prefs.json", "{}");
+  auto run = RunGame({"--game", "ConnectionGame", "--no-ads", "--exit-on", "play_start", "--max-seconds", "20"}, "", prefs);
+  EXPECT_EQ(run.exitCode, 0);
+  for (auto& ad : run.All("ad")) EXPECT_EQ(ad.value("action", ""), "initialised") << ad.dump();
+  std::ifstream in(prefs);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()), "{}");
 }
 
 TEST(Harness, TraceLinesCarryTimeFrameAndKind) {

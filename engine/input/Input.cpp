@@ -1,21 +1,36 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace eng {
 
-void Input::QueueTouch(int id, TouchPhase phase, Vec2 pos) { queue_.push_back({Event::TouchEv, id, phase, false, pos, {}}); }
-void Input::QueueMouseButton(bool down, Vec2 pos) { queue_.push_back({Event::MouseButton, 0, {}, down, pos, {}}); }
-void Input::QueueMouseMove(Vec2 pos) { queue_.push_back({Event::MouseMove, 0, {}, false, pos, {}}); }
+namespace {
+// A nan or infinite point from any backend would reach the game's physics and geometry; it
+// is no place on the screen, so the event is dropped.
+bool Finite(Vec2 p) { return std::isfinite(p.x) && std::isfinite(p.y); }
+}  // namespace
+
+void Input::QueueTouch(int id, TouchPhase phase, Vec2 pos) {
+  if (Finite(pos)) queue_.push_back({Event::TouchEv, id, phase, false, pos, {}});
+}
+void Input::QueueMouseButton(bool down, Vec2 pos) {
+  if (Finite(pos)) queue_.push_back({Event::MouseButton, 0, {}, down, pos, {}});
+}
+void Input::QueueMouseMove(Vec2 pos) {
+  if (Finite(pos)) queue_.push_back({Event::MouseMove, 0, {}, false, pos, {}});
+}
 void Input::QueueKey(const std::string& name, bool down) { queue_.push_back({Event::Key, 0, {}, down, {}, name}); }
 
 void Input::BeginFrame() {
   // Touches that ended last frame are gone; the others rest unless an event moves them.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
-  for (auto& t : touches_) {
-    t.phase = TouchPhase::Stationary;
-    t.began = false;
-    t.deltaPosition = {};
+  touchIndex_.clear();
+  for (size_t i = 0; i < touches_.size(); ++i) {
+    touches_[i].phase = TouchPhase::Stationary;
+    touches_[i].began = false;
+    touches_[i].deltaPosition = {};
+    touchIndex_[touches_[i].id] = i;
   }
   mousePressed_ = mouseReleased_ = false;
   keysPressed_.clear();
@@ -38,13 +53,15 @@ void Input::BeginFrame() {
 }
 
 void Input::ApplyTouch(const Event& e) {
-  auto it = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& t) { return t.id == e.id; });
+  auto found = touchIndex_.find(e.id);
+  auto it = found == touchIndex_.end() ? touches_.end() : touches_.begin() + std::ptrdiff_t(found->second);
   if (e.phase == TouchPhase::Began) {
     if (it != touches_.end() && it->phase != TouchPhase::Ended) {
       it->deltaPosition += e.pos - it->position;
       it->position = e.pos;
       return;  // a repeated down of a held finger is a move
     }
+    touchIndex_[e.id] = touches_.size();
     touches_.push_back({e.id, e.pos, {}, TouchPhase::Began, true});
     return;
   }

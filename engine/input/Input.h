@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -61,6 +62,8 @@ class Input {
 
   std::vector<Event> queue_;
   std::vector<Touch> touches_;
+  /// Where each finger sits in touches_, so a frame with many events stays linear.
+  std::unordered_map<int, size_t> touchIndex_;
   bool mouseDown_ = false, mousePressed_ = false, mouseReleased_ = false;
   Vec2 mousePos_;
   std::unordered_set<std::string> keysHeld_, keysPressed_, keysReleased_;

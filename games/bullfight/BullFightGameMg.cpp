@@ -1,5 +1,6 @@
 #include "games/bullfight/BullFightGameMg.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/GameBoxMg.h"
@@ -103,8 +104,9 @@ void BullFightGameMg::onAiClick() {
   if (beAiClickTime < aiClickTime) return;
   // Carry the part of the frame past the tap over to the next interval: starting again from
   // zero would lose up to a frame per tap and slow the hard computer from 8 to 7.5 taps a
-  // second at 60 frames a second.
-  beAiClickTime -= aiClickTime;
+  // second at 60 frames a second. Carry one interval at most: after a run of slow frames the
+  // computer would otherwise tap every frame until it had caught up.
+  beAiClickTime = std::min(beAiClickTime - aiClickTime, aiClickTime);
   onBlueClick();
 }
 

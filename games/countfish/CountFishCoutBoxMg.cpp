@@ -6,7 +6,6 @@
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
@@ -14,7 +13,9 @@
 #include "engine/ui/Text.h"
 #include "games/countfish/CountFishTuning.h"
 #include "games/countfish/FishGameMg.h"
+#include "util/GameEvent.h"
 #include "util/PlayerKeys.h"
+#include "util/Sides.h"
 
 namespace CountFish {
 namespace {
@@ -127,9 +128,7 @@ void CountFishCoutBoxMg::OnConfirm(float dt) {
 
 void CountFishCoutBoxMg::Judge() {
   const bool right = fishCount == game_->fishCount;
-  eng::Trace::Emit("game_event", {{"game", "CountFishGame"},
-                                  {"name", "answer"},
-                                  {"value", {{"side", IsRed ? "red" : "blue"}, {"number", fishCount}, {"right", right}}}});
+  dp::GameEvent("CountFishGame", "answer", {{"side", dp::Sides::Name(IsRed)}, {"number", fishCount}, {"right", right}});
   if (right) PlayRight();
   else PlayWrong();
 }

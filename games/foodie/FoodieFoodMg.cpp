@@ -2,12 +2,12 @@
 
 #include "core/GameMg.h"
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "games/foodie/FoodieGameMg.h"
 #include "games/foodie/FoodieTuning.h"
+#include "util/GameEvent.h"
 
 namespace FoodieGame {
 
@@ -67,7 +67,7 @@ void FoodieFoodMg::ShowFood() {
     foodRt->SetLocalScale(1.f);
     eng::tween::PunchScale(foodRt.get(), {0.18f, 0.18f}, 0.3f, 6);
   }
-  eng::Trace::Emit("game_event", {{"game", "FoodieGame"}, {"name", "food_shown"}, {"value", TypeName(foodType)}});
+  dp::GameEvent("FoodieGame", "food_shown", TypeName(foodType));
   FoodShowCallback(foodType);
 }
 

@@ -5,9 +5,9 @@
 
 #include "core/GameMg.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "games/foodie/FoodieTuning.h"
+#include "util/GameEvent.h"
 
 namespace FoodieGame {
 namespace {
@@ -23,9 +23,7 @@ bool FoodieGameMg::IsPlaying() const { return started_ && !HasEnded() && dp::Gam
 void FoodieGameMg::OnGarde(EFoodidFoodType type, bool red) {
   // A shot still in flight when the game ended resolves its animation, but no longer scores.
   if (HasEnded()) return;
-  eng::Trace::Emit("game_event", {{"game", "FoodieGame"},
-                                  {"name", "food_eaten"},
-                                  {"value", std::string(red ? "red:" : "blue:") + TypeName(type)}});
+  dp::GameEvent("FoodieGame", "food_eaten", std::string(red ? "red:" : "blue:") + TypeName(type));
   const int score = std::max(0, (red ? GardeVal() : GardeEnemyVal()) + ScoreChange(type));
   SetScore(score, red);
   if (score >= kTuning.WinScore) GameEnd();

@@ -5,19 +5,20 @@
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "games/foodie/BoomEffect.h"
 #include "games/foodie/FoodieFoodMg.h"
 #include "games/foodie/FoodieGameMg.h"
 #include "games/foodie/FoodieTuning.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 #include "util/TapsBySide.h"
 
 namespace FoodieGame {
 namespace {
 void GameEvent(const char* name, bool red) {
-  eng::Trace::Emit("game_event", {{"game", "FoodieGame"}, {"name", name}, {"value", red ? "red" : "blue"}});
+  dp::GameEvent("FoodieGame", name, dp::Sides::Name(red));
 }
 
 float StateTime(EFrogState s) {

@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Log.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "games/horse/HorseTuning.h"
@@ -15,6 +14,7 @@
 #include "games/horse/SoureTextMg.h"
 #include "games/horse/TargetZone.h"
 #include "games/horse/TragetShowMg.h"
+#include "util/GameEvent.h"
 
 namespace HorseRacing {
 
@@ -87,8 +87,7 @@ void HorseRacingGameMg::ShowTraget() {
   tragetRangeList = TargetZone::ScoringIndices(tragetIndex, half, count);
   const ZoneRange drawn = TargetZone::DrawnRange(tragetIndex, half, count);
   if (mTragetMg) mTragetMg->Show(drawn);
-  eng::Trace::Emit("game_event", {{"game", "HorseRacingGame"}, {"name", "zone"}, {"value", tragetIndex},
-                                  {"half", half}, {"first", drawn.first}, {"last", drawn.last}});
+  dp::GameEvent("HorseRacingGame", "zone", tragetIndex, {{"half", half}, {"first", drawn.first}, {"last", drawn.last}});
 }
 
 void HorseRacingGameMg::AddScore(bool isRed) {

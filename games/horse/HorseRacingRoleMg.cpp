@@ -6,10 +6,10 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "games/horse/HorseRacingGameMg.h"
 #include "games/horse/HorseTuning.h"
+#include "util/GameEvent.h"
 #include "util/MathUtil.h"
 #include "util/TapsBySide.h"
 
@@ -80,7 +80,7 @@ void HorseRacingRoleMg::AiStep(float dt) {
   aiClickIndex = game->tragetIndex;
   aiClickTime = 0;
   const bool go = eng::Engine::Get().random().Value01() < aiGain;
-  eng::Trace::Emit("game_event", {{"game", "HorseRacingGame"}, {"name", "ai_decide"}, {"value", go ? "stop" : "pass"}});
+  dp::GameEvent("HorseRacingGame", "ai_decide", go ? "stop" : "pass");
   if (go) Stop();
 }
 
@@ -92,8 +92,7 @@ void HorseRacingRoleMg::Stop() {
   clickTime = 0;
   const int at = pointIndex;
   // Reported before the zone moves, so the trace pairs each stop with the zone it was judged by.
-  eng::Trace::Emit("game_event", {{"game", "HorseRacingGame"}, {"name", "horse_stop"}, {"value", Colour(isRed)},
-                                  {"index", at}, {"scored", game->InZone(at)}});
+  dp::GameEvent("HorseRacingGame", "horse_stop", Colour(isRed), {{"index", at}, {"scored", game->InZone(at)}});
   if (game->IsTraget(at)) Score();
   else if (roleState_ != EHorseAniState::Stop) {
     SetRoleState(EHorseAniState::Stop);

@@ -31,6 +31,7 @@ void BulletClipMg::Awake() {
   aiGain = kTuning.aiGain[mode];
   aiDelayTime = kTuning.aiDelayTime[mode];
   aiFailMaxTime = kTuning.aiFailMaxTime;
+  aiHitMaxTime = kTuning.aiHitMaxTime;
   AiDecide();
 }
 
@@ -72,7 +73,8 @@ void BulletClipMg::AiTurn() {
   const bool turningBack = !game->mStakeBoxMg || game->mStakeBoxMg->rotationSpeed <= 0;
   const auto& zone = turningBack ? mKnifeAiTriggerLeft : mKnifeAiTriggerRigth;
   const bool knifeComing = zone && zone->IsKnifeTrigger;
-  if (aiIsHit ? !knifeComing : (knifeComing || beAiDelayTime > aiFailMaxTime)) OnShoot();
+  const bool waitedEnough = beAiDelayTime > (aiIsHit ? aiHitMaxTime : aiFailMaxTime);
+  if (aiIsHit != knifeComing || waitedEnough) OnShoot();
 }
 
 void BulletClipMg::ReadInput() {

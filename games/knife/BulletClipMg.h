@@ -32,6 +32,7 @@ class BulletClipMg : public eng::Component {
   float aiDelayTime = 1;
   float beAiDelayTime = 0;
   float aiFailMaxTime = 2;
+  float aiHitMaxTime = 3;
   bool aiIsHit = false;
 
   /// A fresh clip for a stage: every icon unthrown, and a ready knife.

@@ -4,7 +4,6 @@
 
 #include "core/GameMg.h"
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "games/knife/BulletClipMg.h"
@@ -12,6 +11,7 @@
 #include "games/knife/KnifeMg.h"
 #include "games/knife/KnifeTuning.h"
 #include "games/knife/StakeBoxMg.h"
+#include "util/GameEvent.h"
 
 namespace KnifeGame {
 namespace {
@@ -36,8 +36,7 @@ void KnifeGameMg::RefreshGame() {
   if (mBulletClipMgRed) mBulletClipMgRed->Init();
   if (mBulletClipMgBlue) mBulletClipMgBlue->Init();
   const int presets = PresetCount(GameIndex);
-  eng::Trace::Emit("game_event",
-                   {{"game", "KnifeGame"}, {"name", "stage"}, {"value", GameIndex}, {"presets", presets}});
+  dp::GameEvent("KnifeGame", "stage", GameIndex, {{"presets", presets}});
   if (mStakeBoxMg) mStakeBoxMg->Init(presets, GameIndex != 0);
 }
 

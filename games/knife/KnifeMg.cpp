@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Affine.h"
-#include "engine/base/Trace.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +13,8 @@
 #include "games/knife/KnifeGameMg.h"
 #include "games/knife/KnifeTuning.h"
 #include "games/knife/StakeBoxMg.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 
 namespace KnifeGame {
 namespace {
@@ -91,7 +92,7 @@ void KnifeMg::Fly(float seconds) {
   // A knife that got past the stake's centre met nothing on the way: it counts as a bounce, so
   // every throw resolves and a stage always ends.
   if (knifeState == EKnifeState::Shoot && p.y * towardStake > 0) {
-    eng::Trace::Emit("game_event", {{"game", "KnifeGame"}, {"name", "knife_lost"}, {"value", isRed ? "red" : "blue"}});
+    dp::GameEvent("KnifeGame", "knife_lost", dp::Sides::Name(isRed));
     OnRebound();
   }
   if (knifeState == EKnifeState::Rebound && std::abs(node()->localPosition().y) > kTuning.LeaveY) node()->Destroy();

@@ -56,6 +56,9 @@ struct Tuning {
   std::array<float, 3> aiGain{0.7f, 0.8f, 1.0f};       ///< chance of aiming to stick
   std::array<float, 3> aiDelayTime{1.0f, 0.5f, 0.5f};  ///< seconds before it may throw
   float aiFailMaxTime = 2;        ///< aiming to fail, it throws anyway after this long
+  /// Aiming to stick, it throws anyway after this long: on a crowded stake its zone may never
+  /// be empty, and a computer that never throws would never let the game end.
+  float aiHitMaxTime = 3;
   // Its two sensing zones beside blue's throwing line, from where stuck knives come: angles in
   // degrees from straight up towards the zone's side, radii from the stake's centre.
   float ZoneFromDeg = -2;

@@ -1,11 +1,11 @@
 #include "games/knife/StakeBoxMg.h"
 
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "games/knife/KnifeGameMg.h"
 #include "games/knife/KnifeMg.h"
 #include "games/knife/KnifeTuning.h"
+#include "util/GameEvent.h"
 #include "util/ListUtils.h"
 
 namespace KnifeGame {
@@ -78,7 +78,7 @@ eng::Routine StakeBoxMg::SlideOutAndBack(int knifeNum) {
   slide_.reset();
   if (auto& game = KnifeGameMg::Instance) {
     game->IsGameStart = true;
-    eng::Trace::Emit("game_event", {{"game", "KnifeGame"}, {"name", "stage_ready"}, {"value", game->GameIndex}});
+    dp::GameEvent("KnifeGame", "stage_ready", game->GameIndex);
   }
 }
 

@@ -3,13 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "engine/base/Trace.h"
 #include "engine/physics/Physics.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/pinball/PinballGameMg.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 
 namespace PinballGame {
 
@@ -42,8 +43,7 @@ void NumBoxMg::Strike() {
   attackNum -= 1;
   ShowNum();
   const eng::Vec2 at = PinballGameMg::FieldPoint(node());
-  eng::Trace::Emit("game_event", {{"game", kGameName}, {"name", "strike"}, {"value", isRed ? "red" : "blue"},
-                                  {"x", at.x}, {"y", at.y}, {"left", Left()}});
+  dp::GameEvent(kGameName, "strike", dp::Sides::Name(isRed), {{"x", at.x}, {"y", at.y}, {"left", Left()}});
   game->PlaySound(true);
   if (skinRt) {
     eng::tween::Kill(skinRt.get());

@@ -6,13 +6,14 @@
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Text.h"
 #include "games/pinball/PinballGameMg.h"
 #include "games/pinball/PinballTuning.h"
 #include "games/pinball/line1Mg.h"
+#include "util/GameEvent.h"
 #include "util/PlayerKeys.h"
+#include "util/Sides.h"
 
 namespace PinballGame {
 namespace {
@@ -151,9 +152,7 @@ void ShootMg::Fire() {
   // The angle from straight at the other side, positive towards the side's left on screen.
   const eng::Vec2 forward = isRed ? eng::Vec2{0, 1} : eng::Vec2{0, -1};
   const float angle = std::atan2(eng::Vec2::Cross(forward, pathV2), eng::Vec2::Dot(forward, pathV2)) * eng::kRad2Deg;
-  eng::Trace::Emit("game_event", {{"game", kGameName}, {"name", "shoot"}, {"value", isRed ? "red" : "blue"},
-                                  {"balls", bulletNum}, {"angle", angle}, {"dx", pathV2.x}, {"dy", pathV2.y},
-                                  {"ai", isAi}});
+  dp::GameEvent(kGameName, "shoot", dp::Sides::Name(isRed), {{"balls", bulletNum}, {"angle", angle}, {"dx", pathV2.x}, {"dy", pathV2.y}, {"ai", isAi}});
 }
 
 ShootMg::Press ShootMg::ReadPointer() {

@@ -5,12 +5,13 @@
 
 #include "core/GameMg.h"
 #include "engine/Engine.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "games/tank/FootPrintMg.h"
 #include "games/tank/TankBulletMg.h"
 #include "games/tank/TankTuning.h"
+#include "util/GameEvent.h"
+#include "util/Sides.h"
 #include "util/TapRipple.h"
 
 namespace TankGame {
@@ -39,7 +40,7 @@ void TankGameMg::OnGarde(bool isRedHurt) {
   if (HasEnded() || !dp::GameMg::Instance().IsGameStart()) return;
   if (isRedHurt) SetRedScore(GardeVal() - 1);
   else SetEnemyScore(GardeEnemyVal() - 1);
-  eng::Trace::Emit("game_event", {{"game", "TankGame"}, {"name", "hit"}, {"value", isRedHurt ? "red" : "blue"}});
+  dp::GameEvent("TankGame", "hit", dp::Sides::Name(isRedHurt));
   Shake();
   if (GardeVal() <= 0 || GardeEnemyVal() <= 0) GameEnd();
 }

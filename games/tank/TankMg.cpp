@@ -6,7 +6,6 @@
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -14,6 +13,7 @@
 #include "games/tank/TankAnimations.h"
 #include "games/tank/TankGameMg.h"
 #include "games/tank/TankGeometry.h"
+#include "util/GameEvent.h"
 #include "util/Heading.h"
 #include "util/PlayerKeys.h"
 
@@ -94,8 +94,7 @@ void TankMg::ThinkAi() {
     senses.nearestRedShell = AiSenses::Shell{near.distance, near.direction};
   senses.arenaWidth = game->GetBoxSize().x;
   if (brain_.Think(senses))
-    eng::Trace::Emit("game_event",
-                     {{"game", "TankGame"}, {"name", "ai_state"}, {"value", StateName(brain_.aiState)}});
+    dp::GameEvent("TankGame", "ai_state", StateName(brain_.aiState));
   orders_.drive = brain_.Drives();
   orders_.heading = brain_.aiTratetPath;
   orders_.aim = true;

@@ -4,12 +4,13 @@
 
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
-#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
 #include "games/whackamole/WhackamoleTuning.h"
+#include "util/GameEvent.h"
 #include "util/Palette.h"
+#include "util/Sides.h"
 #include "util/TapRipple.h"
 
 namespace WhackamoleGame {
@@ -21,8 +22,7 @@ void WhackamoleGameMg::InitData() { Instance = this; }
 void WhackamoleGameMg::OnGarde(bool isRedWin) {
   if (HasEnded()) return;
   OnGardeBase(isRedWin);
-  eng::Trace::Emit("game_event",
-                   {{"game", "WhackamoleGame"}, {"name", "mole_hit"}, {"value", isRedWin ? "red" : "blue"}});
+  dp::GameEvent("WhackamoleGame", "mole_hit", dp::Sides::Name(isRedWin));
   if (GardeVal() >= kTuning.WinScore || GardeEnemyVal() >= kTuning.WinScore) GameEnd();
 }
 

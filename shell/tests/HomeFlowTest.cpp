@@ -116,6 +116,14 @@ TEST(HomeFlow, ExitDuringTheCountdownRemovesTheGameAndNothingStarts) {
   EXPECT_TRUE(run.First("play_start").is_null());
 }
 
+TEST(HomeFlow, EscapeDuringTheCountdownLeavesTheGameAsTheExitControlDoes) {
+  auto run = RunGame({"--game", "ConnectionGame", "--vs", "human", "--max-seconds", "5"},
+                     "0 wait dialog_open:GameStartAni\n+0.5 key escape\n");
+  EXPECT_FALSE(run.First("analytics", "Exit_ConnectionGame").is_null());
+  EXPECT_FALSE(run.First("dialog_open", "GameHome").is_null());
+  EXPECT_TRUE(run.First("play_start").is_null());
+}
+
 TEST(HomeFlow, ADoubleTapOnAGameOpensOneDialog) {
   auto run = RunGame({"--max-seconds", "4"}, "0 wait dialog_open:GameHome\n+1.5 tap @ConnectionGame\n+0 tap @ConnectionGame\n");
   EXPECT_EQ(run.All("dialog_open", "GameInfo").size(), 1u);

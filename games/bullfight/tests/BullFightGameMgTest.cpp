@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "core/GameMg.h"
 #include "context/PureSingleton.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/scene/Node.h"
+#include "engine/time/Time.h"
 #include "games/bullfight/BullFightGameMg.h"
 #include "games/bullfight/BullfightTemplate.h"
 
@@ -90,6 +93,19 @@ TEST_F(BullFightTest, PressInTheFrameTheComputerWinsCountsForNoBout) {
   EXPECT_EQ(mg->GardeEnemyVal, 1);
   EXPECT_EQ(mg->GardeVal, 0);
   EXPECT_FLOAT_EQ(Rope(), 0);
+}
+
+// Slow frames put the computer behind by at most one interval: once frames are quick again it
+// taps at its own rate, not every frame until it has made up the lost time.
+TEST_F(BullFightTest, ComputerCatchesUpAtMostOneTapAfterSlowFrames) {
+  mg->IsAi = true;
+  mg->aiClickTime = kTuning.aiClickTimes[2];
+  for (int i = 0; i < 6; ++i) engine.Frame(eng::Time::kMaxFrameDelta);
+  const float before = Rope();
+  Frames(30);
+  const int taps = int(std::lround((before - Rope()) / kTuning.distMove));
+  EXPECT_LE(taps, int(0.5f / mg->aiClickTime) + 1);
+  EXPECT_GE(taps, int(0.5f / mg->aiClickTime));
 }
 
 }  // namespace

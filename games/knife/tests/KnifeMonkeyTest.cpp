@@ -62,3 +62,25 @@ TEST(KnifeMonkey, EveryRunEndsWithAWinnerAfterAWholeStage) {
 }
 
 }  // namespace
+
+// Once the stake is crowded the computer's zone may never clear; it must still throw, so
+// every game against it ends. These seeds once played on for ever, at 60 and 144 frames per
+// second.
+TEST(KnifeMonkey, EveryGameAgainstTheComputerEnds) {
+  struct Run {
+    const char* difficulty;
+    const char* seed;
+    const char* fps;
+  };
+  const std::vector<Run> runs = {{"easy", "11", "60"},   {"easy", "39", "60"},  {"easy", "3", "144"},
+                                 {"normal", "49", "144"}, {"hard", "12", "144"}, {"normal", "7", "60"}};
+  std::vector<std::vector<std::string>> args;
+  for (const Run& r : runs)
+    args.push_back({"--game", "KnifeGame", "--vs", "ai", "--difficulty", r.difficulty, "--monkey", r.seed, "--seed",
+                    r.seed, "--fps", r.fps, "--max-seconds", "600", "--exit-on", "game_end"});
+  const std::vector<GameRun> played = testing_support::RunGamesSideBySide(args);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(played[i].exitCode, 0) << runs[i].difficulty << " seed " << runs[i].seed << " at " << runs[i].fps;
+    EXPECT_EQ(played[i].All("game_end").size(), 1u) << runs[i].seed;
+  }
+}

@@ -5,6 +5,7 @@
 
 #include "core/GameBoxMg.h"
 #include "engine/physics/Collider.h"
+#include "games/knife/KnifeAiTriggerMg.h"
 #include "games/knife/KnifeTuning.h"
 #include "games/knife/tests/KnifeTable.h"
 
@@ -335,6 +336,25 @@ TEST(KnifeRules, AComputerAimingToBounceThrowsAnywayAfterTwoSeconds) {
                         t.All("game_event", "knife_ready", "blue")[0]["t"].get<double>();
   EXPECT_GT(waited, kTuning.aiFailMaxTime);
   EXPECT_LT(waited, kTuning.aiFailMaxTime + 0.1);
+}
+
+// On a crowded stake the zone may never be empty: a computer aiming to stick throws anyway
+// after its limit, so the stage, and the game, always end.
+TEST(KnifeRules, AComputerAimingToStickThrowsAnywayWhenItsZoneNeverClears) {
+  Table t(false, 2);
+  ASSERT_TRUE(t.Started());
+  BulletClipMg* blue = t.Clip(false);
+  ASSERT_TRUE(blue->aiIsHit);
+  const auto crowded = [&] {
+    for (auto* zone : {blue->mKnifeAiTriggerLeft.get(), blue->mKnifeAiTriggerRigth.get()})
+      if (zone) zone->IsKnifeTrigger = true;
+    return t.Count("throw", "blue") == 1;
+  };
+  ASSERT_TRUE(t.RunUntil(crowded, kTuning.aiHitMaxTime + 1));
+  const double waited = t.All("game_event", "throw", "blue")[0]["t"].get<double>() -
+                        t.All("game_event", "knife_ready", "blue")[0]["t"].get<double>();
+  EXPECT_GT(waited, kTuning.aiHitMaxTime);
+  EXPECT_LT(waited, kTuning.aiHitMaxTime + 0.1);
 }
 
 // Every action of the game has its sound, and the sound switch silences them all.
