@@ -15,7 +15,6 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuild.h"
 #include "games/maze/MazeAnimations.h"
 #include "games/maze/MazeBarMg.h"
 #include "games/maze/MazeGameMg.h"
@@ -27,7 +26,7 @@
 #include "games/maze/PenguinBoxMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
-#include "util/Sides.h"
+#include "util/SideStick.h"
 
 namespace MazeGame {
 namespace {
@@ -138,22 +137,12 @@ PenguinBoxMg* BuildPenguin(eng::Node* box, bool red) {
   return penguin;
 }
 
-// A side's stick floats: it appears where a finger goes down anywhere on that side's half.
-// The pad in the margin shows where a thumb rests best.
+// A side's stick floats over its whole half; the pad in the margin shows where a thumb
+// rests best.
 eng::Joystick* BuildStick(eng::Node* root, bool red, bool facesAcross) {
-  eng::Node* group = eng::Node::Create(red ? "RedStick" : "BlueStick", root);
-  group->Stretch();
-  const float flip = red ? 1.f : -1.f;
-  eng::Image* pad = eng::PictureNode("Pad", group, Pictures::Pad)
-      .Size(kTuning.padSize).At(eng::Vec2{-kTuning.padX, -kTuning.padDistance} * flip).Tint(dp::Sides::Light(red));
-  if (facesAcross) pad->node()->SetLocalRotation(180);
-  const eng::Vec2 half{eng::Engine::CanvasSize().x, eng::Engine::CanvasSize().y / 2};
-  eng::Joystick* stick = eng::UiBuild::MakeJoystick("Joystick", group, {0, -half.y / 2 * flip}, half,
-                                                    eng::JoystickKind::Floating);
-  stick->SetRadius(kTuning.stickRadius);
-  stick->SetKnobRadius(kTuning.stickKnobRadius);
-  stick->SetColors(dp::Sides::Deep(red).WithAlpha(0.4f), dp::Sides::Light(red).WithAlpha(0.95f));
-  return stick;
+  return dp::SideStick(root, red, facesAcross,
+                       {Pictures::Pad, {-kTuning.padX, -kTuning.padDistance}, kTuning.padSize, kTuning.stickRadius,
+                        kTuning.stickKnobRadius});
 }
 
 eng::Node* Build(eng::Node* parent) {

@@ -13,14 +13,13 @@
 #include "engine/ui/Joystick.h"
 #include "engine/ui/PictureNode.h"
 #include "engine/ui/Text.h"
-#include "engine/ui/UiBuild.h"
 #include "games/snake/SnakeGameMg.h"
 #include "games/snake/SnakeHeadMg.h"
 #include "games/snake/SnakePictures.h"
 #include "games/snake/SnakeSounds.h"
 #include "games/snake/SnakeTuning.h"
 #include "util/GameChrome.h"
-#include "util/Sides.h"
+#include "util/SideStick.h"
 #include "util/TapRipple.h"
 
 namespace SnakeGame {
@@ -76,22 +75,12 @@ eng::Node* BuildEffect(eng::Node* parent, const char* name, const char* picture,
   return img->node();
 }
 
-// A side's stick floats: it appears where a finger goes down anywhere on that side's half.
-// The hint in the corner shows where a thumb rests best.
+// A side's stick floats over its whole half; the hint in the corner shows where a thumb
+// rests best.
 eng::Joystick* BuildStick(eng::Node* root, bool red, bool facesAcross) {
-  eng::Node* group = eng::Node::Create(red ? "RedStick" : "BlueStick", root);
-  group->Stretch();
-  const float flip = red ? 1.f : -1.f;
-  eng::Image* hint = eng::PictureNode("StickHint", group, Pictures::StickHint)
-      .Size(kTuning.padSize).At(kTuning.padAt * flip).Tint(dp::Sides::Light(red));
-  if (facesAcross) hint->node()->SetLocalRotation(180);
-  const eng::Vec2 half{eng::Engine::CanvasSize().x, eng::Engine::CanvasSize().y / 2};
-  eng::Joystick* stick = eng::UiBuild::MakeJoystick("Joystick", group, {0, -half.y / 2 * flip}, half,
-                                                    eng::JoystickKind::Floating);
-  stick->SetRadius(kTuning.stickRadius);
-  stick->SetKnobRadius(kTuning.stickKnobRadius);
-  stick->SetColors(dp::Sides::Deep(red).WithAlpha(0.4f), dp::Sides::Light(red).WithAlpha(0.95f));
-  return stick;
+  return dp::SideStick(root, red, facesAcross,
+                       {Pictures::StickHint, kTuning.padAt, kTuning.padSize, kTuning.stickRadius,
+                        kTuning.stickKnobRadius});
 }
 
 eng::Node* Build(eng::Node* parent) {

@@ -2,7 +2,6 @@
 // A maze race played in this process through the host, on the headless clock, by players
 // who watch their penguin and push the on-screen stick with a finger, as people would.
 #include <functional>
-#include <map>
 #include <string>
 
 #include "engine/physics/Rigidbody.h"
@@ -11,6 +10,7 @@
 #include "games/maze/MazeGameMg.h"
 #include "games/maze/PenguinBoxMg.h"
 #include "tests/fixtures/InProcessGame.h"
+#include "tests/fixtures/StickFingers.h"
 
 namespace MazeGame::testing_support {
 
@@ -36,28 +36,13 @@ class Table : public ::testing_support::InProcessGame {
   eng::Vec2 Velocity(bool red) { return Penguin(red)->rd2D->velocity(); }
 
   /// Pushes the side's stick in a direction (x right, y up), keeping the finger down; the
-  /// finger goes down in the margin of the side's half, where the pad is.
+  /// finger goes down in the margin of the side's half, below or above the maze.
   void Push(bool red, eng::Vec2 dir) {
     PenguinBoxMg* p = Penguin(red);
     if (!p || !p->Joystick) return;
-    const eng::Vec2 rest = eng::Vec2{562.5f, red ? 208.f : 2228.f};
-    auto it = fingers_.find(red);
-    if (it == fingers_.end()) {
-      const int id = NewFinger();
-      fingers_[red] = {id, rest};
-      engine.input().QueueTouch(id, eng::TouchPhase::Began, rest);
-      return;
-    }
-    const eng::Vec2 at = rest + dir.Normalized() * (p->Joystick->radius() * 0.9f);
-    it->second.at = at;
-    engine.input().QueueTouch(it->second.id, eng::TouchPhase::Moved, at);
+    fingers_.Push(red, {562.5f, red ? 208.f : 2228.f}, dir, p->Joystick->radius() * 0.9f);
   }
-  void Release(bool red) {
-    auto it = fingers_.find(red);
-    if (it == fingers_.end()) return;
-    engine.input().QueueTouch(it->second.id, eng::TouchPhase::Ended, it->second.at);
-    fingers_.erase(it);
-  }
+  void Release(bool red) { fingers_.Release(red); }
   /// Steers the side's penguin through maze points, one after the other, by watching it and
   /// pushing its stick, until the bout is over; false when the seconds ran out first.
   bool Follow(bool red, const std::vector<eng::Vec2>& points, float seconds = 40) {
@@ -82,11 +67,7 @@ class Table : public ::testing_support::InProcessGame {
   }
 
  private:
-  struct Finger {
-    int id;
-    eng::Vec2 at;
-  };
-  std::map<bool, Finger> fingers_;
+  ::testing_support::StickFingers fingers_{*this};
 };
 
 }  // namespace MazeGame::testing_support

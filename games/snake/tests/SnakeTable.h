@@ -2,7 +2,6 @@
 // A snake duel played in this process through the host, on the headless clock, by players
 // who watch the field and push their stick with a finger, as people would.
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -11,6 +10,7 @@
 #include "games/snake/SnakeGameMg.h"
 #include "games/snake/SnakeHeadMg.h"
 #include "tests/fixtures/InProcessGame.h"
+#include "tests/fixtures/StickFingers.h"
 
 namespace SnakeGame::testing_support {
 
@@ -43,32 +43,12 @@ class Table : public ::testing_support::InProcessGame {
   }
 
   /// Pushes the side's stick in a direction (x right, y up), keeping the finger down.
-  void Push(bool red, eng::Vec2 dir) {
-    const eng::Vec2 rest{562.5f, red ? 300.f : 2136.f};
-    auto it = fingers_.find(red);
-    if (it == fingers_.end()) {
-      const int id = NewFinger();
-      fingers_[red] = {id, rest};
-      engine.input().QueueTouch(id, eng::TouchPhase::Began, rest);
-      return;
-    }
-    it->second.at = rest + dir.Normalized() * 100;
-    engine.input().QueueTouch(it->second.id, eng::TouchPhase::Moved, it->second.at);
-  }
-  void Release(bool red) {
-    auto it = fingers_.find(red);
-    if (it == fingers_.end()) return;
-    engine.input().QueueTouch(it->second.id, eng::TouchPhase::Ended, it->second.at);
-    fingers_.erase(it);
-  }
+  void Push(bool red, eng::Vec2 dir) { fingers_.Push(red, {562.5f, red ? 300.f : 2136.f}, dir, 100); }
+  void Release(bool red) { fingers_.Release(red); }
   std::vector<nlohmann::json> BoutEnds() const { return All("game_event", "name", "bout_end"); }
 
  private:
-  struct Finger {
-    int id;
-    eng::Vec2 at;
-  };
-  std::map<bool, Finger> fingers_;
+  ::testing_support::StickFingers fingers_{*this};
 };
 
 }  // namespace SnakeGame::testing_support
