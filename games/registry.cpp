@@ -11,6 +11,7 @@
 #include "games/horse/Register.h"
 #include "games/knife/Register.h"
 #include "games/maze/Register.h"
+#include "games/monopoly/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
 #include "games/skyscraper/Register.h"
@@ -39,6 +40,7 @@ void RegisterGames(eng::Resources& r) {
   BouncyBallGame::Register(r);
   PinballGame::Register(r);
   PingPongGame::Register(r);
+  Monopoly::Register(r);
   MazeGame::Register(r);
   SnakeGame::Register(r);
 }
