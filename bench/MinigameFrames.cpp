@@ -24,6 +24,7 @@ constexpr const char* kMinigames[] = {
     "WhackamoleGame", "FlopGame",     "FoodieGame",      "PingPongGame", "PinballGame",
     "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame", "MonopolyGame",
     "MonkeyJumpingGame", "SuperMinersGame",
+    "MazeGame",       "SnakeGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

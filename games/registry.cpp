@@ -17,6 +17,7 @@
 #include "games/knife/Register.h"
 #include "games/miner/Register.h"
 #include "games/monkeyclimb/Register.h"
+#include "games/maze/Register.h"
 #include "games/monopoly/Register.h"
 #include "games/ninja/Register.h"
 #include "games/pinball/Register.h"
@@ -24,6 +25,7 @@
 #include "games/shoot/Register.h"
 #include "games/roadwar/Register.h"
 #include "games/skyscraper/Register.h"
+#include "games/snake/Register.h"
 #include "games/tank/Register.h"
 #include "games/whackamole/Register.h"
 
@@ -59,6 +61,8 @@ void RegisterGames(eng::Resources& r) {
   CatchAnimalsGame::Register(r);
   MonkeyJumping::Register(r);
   SuperMinersGame::Register(r);
+  MazeGame::Register(r);
+  SnakeGame::Register(r);
 }
 
 }  // namespace dp

@@ -1,0 +1,47 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/RunGame.h"
+
+namespace {
+using testing_support::EveryOpponent;
+using testing_support::GameRun;
+using testing_support::MonkeyGame;
+
+// Random fingers and keys on both halves, against the computer at every level and between two
+// people, at 60, 30 and 20 frames a second: every game ends once, with a side at 2; scores
+// change only in play, one point for every bout that a body ended, none for heads meeting.
+TEST(SnakeMonkey, EveryRunEndsOnceWithTwoPoints) {
+  std::vector<MonkeyGame> plays = EveryOpponent({3, 11});
+  for (const MonkeyGame& p : EveryOpponent({5}, 30)) plays.push_back(p);
+  for (const MonkeyGame& p : EveryOpponent({7}, 20)) plays.push_back(p);
+  const auto runs = testing_support::RunMonkeyGames("SnakeGame", plays);
+  for (size_t i = 0; i < plays.size(); ++i) {
+    const GameRun& run = runs[i];
+    const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
+                              " fps " + std::to_string(plays[i].fps);
+    ASSERT_EQ(run.exitCode, 0) << which;
+    ASSERT_EQ(run.All("game_end").size(), 1u) << which;
+    const bool redWin = run.All("game_end")[0]["red_win"].get<bool>();
+    EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "02") << which;
+    size_t points = 0;
+    for (const auto& e : run.All("game_event", "bout_end")) points += e.value("value", "") != "heads";
+    const std::string loser = run.LastScore(redWin ? "blue" : "red");
+    EXPECT_EQ(points, size_t(2 + (loser.empty() ? 0 : std::stoi(loser)))) << which;
+    bool started = false, ended = false;
+    for (const auto& e : run.trace) {
+      const std::string ev = e.value("ev", "");
+      started |= ev == "play_start";
+      ended |= ev == "game_end";
+      if (ev != "score") continue;
+      if (!started) {
+        EXPECT_EQ(e.value("value", 0), 0) << which;
+      }
+      EXPECT_FALSE(ended) << which;
+    }
+  }
+}
+
+}  // namespace
