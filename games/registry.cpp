@@ -10,6 +10,7 @@
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
 #include "games/knife/Register.h"
+#include "games/music/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
 #include "games/skyscraper/Register.h"
@@ -37,6 +38,7 @@ void RegisterGames(eng::Resources& r) {
   BouncyBallGame::Register(r);
   PinballGame::Register(r);
   PingPongGame::Register(r);
+  MusicGame::Register(r);
 }
 
 }  // namespace dp
