@@ -30,6 +30,8 @@ class MusicGameMg : public dp::GamePrefabBaseMg {
 
   /// Adds the judgement's points (great 2, good 1, miss 0) to the side.
   void OnGarde(bool isRedWin, EMusiceClickType type);
+  /// Leaves the roads to tiles placed by hand, for a rehearsal of one pattern.
+  void StopSpawner() { spawner_.Stop(); }
 
  protected:
   void InitData() override;

@@ -31,10 +31,9 @@ namespace {
 using eng::Vec2;
 const auto& T = kTuning;
 
+// A picture that takes no pointers, so nothing but the buttons stands between a finger and them.
 eng::Image* Decor(const std::string& name, eng::Node* parent, const char* picture, Vec2 size, Vec2 at) {
-  eng::Image* img = eng::PictureNode(name, parent, picture).Size(size).At(at).image();
-  img->SetRaycastTarget(false);
-  return img;
+  return eng::PictureNode(name, parent, picture).Size(size).At(at).image();
 }
 
 // A pulse of the zone: k runs 0 -> 1 -> 0 over the state, so it rests where it began.
@@ -153,7 +152,7 @@ MusicRoadBoxMg* BuildRoad(eng::Node* side, bool red, int index) {
   animator->AddState(Pulse(EMusicAniName::MISS, 0.35f, 0, eng::Color(0.45f, 0.45f, 0.5f, 1), 14));
 
   eng::Image* btnImg = eng::PictureNode("BtnPlay", road, red ? Pictures::kButtonRed : Pictures::kButtonBlue)
-                           .Size({T.ButtonWidth, T.ButtonHeight}).At({0, T.ButtonY}).image();
+                           .Size({T.ButtonWidth, T.ButtonHeight}).At({0, T.ButtonY}).TakesPointer().image();
   auto* button = btnImg->node()->AddComponent<eng::Button>();
 
   auto* mg = road->AddComponent<MusicRoadBoxMg>();
