@@ -2,6 +2,7 @@
 
 #include "games/answer/Register.h"
 #include "games/bouncyball/Register.h"
+#include "games/brushwar/Register.h"
 #include "games/bullfight/Register.h"
 #include "games/clap/Register.h"
 #include "games/connection/Register.h"
@@ -39,6 +40,7 @@ void RegisterGames(eng::Resources& r) {
   PinballGame::Register(r);
   PingPongGame::Register(r);
   MusicGame::Register(r);
+  BrushWarGame::Register(r);
 }
 
 }  // namespace dp
