@@ -19,7 +19,7 @@ constexpr const char* kMinigames[] = {
     "BullfightGame", "ClapHandsGame", "HorseRacingGame", "AnswerGame",  "CountFishGame",
     "WhackamoleGame", "FlopGame",     "FoodieGame",      "PingPongGame", "PinballGame",
     "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame",
-    "MusicGame",
+    "MusicGame",      "BrushWarGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

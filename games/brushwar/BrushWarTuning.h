@@ -31,7 +31,9 @@ struct Tuning {
   float BurstTo = 0.45f;
   float BurstStep = 0.05f;
   float BurstEvery = 0.025f;
-  float _brushLerpSize = 20;    ///< stamps this far apart along a brush's path
+  /// Stamps this far apart along a brush's path: 30 rather than 20, since with a disc of 75
+  /// the rim stays within one paint pixel of round and a game needs a third fewer stamps.
+  float _brushLerpSize = 30;
   float PaintScale = 0.5f;      ///< paint pixels per canvas unit
 
   // The grid that counts territory.

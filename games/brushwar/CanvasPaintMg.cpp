@@ -42,11 +42,13 @@ void CanvasPaintMg::Stamp(bool isRed, eng::Vec2 point) {
   auto& last = isRed ? _lastPoint : _lastPoint_blue;
   const float radius = isRed ? redRadius_ : blueRadius_;
   const eng::Color c = isRed ? redColor : blueColor;
-  // Stamps along the way from the last one, so a fast brush (or a long frame) leaves no gaps.
+  // A stroke is stamped every _brushLerpSize along the way from the last stamp, so a fast brush
+  // (or a long frame) leaves no gaps and a slow one does not stamp the same spot again.
   if (last) {
     const eng::Vec2 step = point - *last;
     const int n = int(step.Length() / kTuning._brushLerpSize);
-    for (int i = 1; i <= n; ++i) Disc(*last + step * (float(i) / float(n + 1)), radius, c);
+    if (n == 0) return;
+    for (int i = 1; i < n; ++i) Disc(*last + step * (float(i) / float(n)), radius, c);
   }
   Disc(point, radius, c);
   last = point;

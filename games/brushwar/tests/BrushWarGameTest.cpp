@@ -2,11 +2,20 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/fixtures/RunGame.h"
 
 namespace {
 using testing_support::GameRun;
+
+// The computer at every level over several seeds, against monkey fingers.
+std::vector<testing_support::MonkeyGame> ComputerPlays() {
+  std::vector<testing_support::MonkeyGame> plays;
+  for (int seed : {4, 9, 15})
+    for (const char* level : {"easy", "normal", "hard"}) plays.push_back({"ai", level, seed, 60});
+  return plays;
+}
 
 int Last(const GameRun& run, const char* side) {
   const std::string s = run.LastScore(side);
@@ -41,7 +50,7 @@ TEST(BrushWarGame, MonkeyGamesEndOnceAtEveryFrameRate) {
 
 // The computer's levels differ: the harder it plays, the sooner it takes a new power-up.
 TEST(BrushWarGame, HarderComputersReachPowerUpsSooner) {
-  const auto plays = testing_support::EveryOpponent({4, 9, 15});
+  const auto plays = ComputerPlays();
   const auto runs = testing_support::RunMonkeyGames("BrushWarGame", plays);
   std::map<std::string, std::pair<double, int>> waits;  // total seconds, count
   for (size_t i = 0; i < runs.size(); ++i) {

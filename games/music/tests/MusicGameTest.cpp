@@ -2,11 +2,20 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "tests/fixtures/RunGame.h"
 
 namespace {
 using testing_support::GameRun;
+
+// The computer at every level over several seeds, against monkey fingers.
+std::vector<testing_support::MonkeyGame> ComputerPlays() {
+  std::vector<testing_support::MonkeyGame> plays;
+  for (int seed : {4, 9, 15})
+    for (const char* level : {"easy", "normal", "hard"}) plays.push_back({"ai", level, seed, 60});
+  return plays;
+}
 
 // Every score line that shows points lies between the start of play and the end.
 void ExpectScoresOnlyInPlay(const GameRun& run, const std::string& which) {
@@ -53,7 +62,7 @@ TEST(MusicGame, MonkeyGamesEndOnceAtEveryFrameRate) {
 
 // The computer's levels differ: the harder it plays, the larger its share of greats.
 TEST(MusicGame, HarderComputersPlayMoreGreats) {
-  const auto plays = testing_support::EveryOpponent({4, 9, 15});
+  const auto plays = ComputerPlays();
   const auto runs = testing_support::RunMonkeyGames("MusicGame", plays);
   std::map<std::string, std::pair<size_t, size_t>> byLevel;  // greats, goods
   for (size_t i = 0; i < runs.size(); ++i) {
