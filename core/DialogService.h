@@ -4,7 +4,11 @@
 
 namespace dp {
 
-struct IGameEndInterface { bool RedWin = true; };
+struct IGameEndInterface {
+  bool RedWin = true;
+  /// The two score texts as the game last showed them ("" when it shows none).
+  std::string RedScore, BlueScore;
+};
 struct IGameInfoDialog {
   explicit IGameInfoDialog(std::string name) : PrefabName(std::move(name)) {}
   std::string PrefabName;

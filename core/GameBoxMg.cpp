@@ -97,7 +97,10 @@ void GameBoxMg::GameEnd(bool isRedWin, std::function<void()> callback) {
 eng::Routine GameBoxMg::EndRoutine(bool isRedWin, std::function<void()> callback) {
   co_await eng::WaitSeconds{0.7f};
   if (callback) callback();
-  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameEnd, false, IsRedWin(isRedWin));
+  auto data = IsRedWin(isRedWin);
+  data->GameEnd->RedScore = shownRed_;
+  data->GameEnd->BlueScore = shownBlue_;
+  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameEnd, false, std::move(data));
 }
 
 std::shared_ptr<IOpenDialogData> GameBoxMg::IsRedWin(bool isRedWin) {

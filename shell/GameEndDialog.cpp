@@ -11,13 +11,16 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/UiBuild.h"
 #include "lang/LanguageMg.h"
 #include "shell/DialogFrame.h"
 #include "shell/UIMg.h"
 #include "shell/leafAniMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/Sides.h"
 
 namespace dp {
 namespace {
@@ -73,7 +76,7 @@ eng::AnimState LeafState(float side) {
 eng::Animator* Leaf(eng::Node* parent, const char* name, float x, float side) {
   eng::Node* n = eng::Node::Create(name, parent);
   n->SetSize({220, 420});
-  n->SetAnchoredPosition({x, 10});
+  n->SetAnchoredPosition({x, 50});
   auto* img = n->AddComponent<eng::Image>();
   img->SetPicture(kLeaf);
   img->SetRaycastTarget(false);
@@ -82,13 +85,52 @@ eng::Animator* Leaf(eng::Node* parent, const char* name, float x, float side) {
   return anim;
 }
 
+// A burst of paper bits thrown up from behind the card, falling back through the screen.
+eng::ParticleSystem* Confetti(eng::Node* parent, const char* name, eng::ParticleShape shape) {
+  eng::Node* n = eng::Node::Create(name, parent);
+  n->SetAnchoredPosition({0, 260});
+  auto* p = n->AddComponent<eng::ParticleSystem>();
+  p->SetRaycastTarget(false);
+  auto& s = p->settings;
+  s.maxParticles = 70;
+  s.loop = false;
+  s.lifeMin = 1.6f;
+  s.lifeMax = 2.4f;
+  s.speedMin = 900;
+  s.speedMax = 1700;
+  s.directionDeg = 90;
+  s.spreadDeg = 55;
+  s.emitRadius = 160;
+  s.gravity = {0, -1500};
+  s.drag = 0.9f;
+  s.sizeStart = 30;
+  s.sizeEnd = 22;
+  s.shape = shape;
+  return p;
+}
+
+// The final score on a light strip, each side's number in its own colour.
+void ScoreBar(eng::Node* box, GameEndDialog* view) {
+  auto* bar = eng::UiBuild::MakeImage("ScoreBar", box, {0, -355}, {420, 110}, eng::Color(1, 1, 1, 0.92f));
+  bar->SetRoundRect(55);
+  bar->SetRaycastTarget(false);
+  eng::Node* b = bar->node();
+  view->RedScoreTxt = GameChrome::Label(b, "RedScoreTxt", "", {-110, 0}, {170, 100}, 84, Palette::RedDeep);
+  view->BlueScoreTxt = GameChrome::Label(b, "BlueScoreTxt", "", {110, 0}, {170, 100}, 84, Palette::BlueDeep);
+  GameChrome::Label(b, "Colon", ":", {0, 4}, {40, 100}, 84, Palette::Ink)->SetBold(true);
+  view->RedScoreTxt->SetBold(true);
+  view->BlueScoreTxt->SetBold(true);
+}
+
 eng::Node* Build(eng::Node* parent) {
   eng::Node* root = DialogFrame::Root(parent, "GameEnd");
   auto* view = root->AddComponent<GameEndDialog>();
   view->IsOpenAni = true;
 
+  view->ConfettiWin = Confetti(root, "Confetti", eng::ParticleShape::Square);
+  view->ConfettiGold = Confetti(root, "ConfettiGold", eng::ParticleShape::Star);
   eng::Node* box = eng::Node::Create("ShowBox", root);
-  box->SetSize({900, 700});
+  box->SetSize({900, 900});
   view->ShowBox = box;
   eng::Node* panel = eng::Node::Create("PanleBg", box);
   panel->Stretch();
@@ -108,9 +150,15 @@ eng::Node* Build(eng::Node* parent) {
   view->LeafAniR = Leaf(box, "LeafAniR", 230, -1);
   view->LeafAniL->node()->AddComponent<leafAniMg>();
 
-  view->UserTxt = GameChrome::Label(box, "UserTxt", "RED WIN", {0, -200}, {820, 170}, 110, eng::Color::White());
+  view->UserTxt = GameChrome::Label(box, "UserTxt", "", {0, -215}, {820, 170}, 110, eng::Color::White());
   view->UserTxt->SetBold(true);
   view->UserTxt->SetOutline(6, Palette::Shadow);
+  // The same words turned round for the player across the device.
+  view->UserTxtAcross = GameChrome::Label(box, "UserTxtAcross", "", {0, 360}, {820, 150}, 90, eng::Color::White());
+  view->UserTxtAcross->SetBold(true);
+  view->UserTxtAcross->SetOutline(6, Palette::Shadow);
+  view->UserTxtAcross->node()->SetLocalRotation(180);
+  ScoreBar(box, view);
   view->audioSource = root->AddComponent<eng::AudioSource>();
   view->audioSource->clip = eng::Engine::Get().resources().LoadClip("Sound/win");
   return root;
@@ -128,6 +176,10 @@ void GameEndDialog::InitData() {
   if (lang.LanguageData) langData = lang.LanguageData->PublicString;
   if (OpenData && OpenData->GameEnd && !OpenData->GameEnd->RedWin) WinRole = EPkRole::BLUE;
   if (ShowBox) ShowBox->SetLocalRotation(GameMg::Instance().PkType == EPKType::AI ? -90.f : 0.f);
+  if (OpenData && OpenData->GameEnd) {
+    redScore_ = OpenData->GameEnd->RedScore;
+    blueScore_ = OpenData->GameEnd->BlueScore;
+  }
   auto& match = MatchMg::Instance();
   if (WinRole == EPkRole::BLUE) ++match.GradeBlue;
   else ++match.GradeRed;
@@ -144,7 +196,14 @@ void GameEndDialog::InitView() {
   std::string words = langData ? (blue ? langData->user_BLUE : langData->user_RED) : "";
   if (words.empty()) words = blue ? "BLUE WIN" : "RED WIN";
   if (UserTxt) UserTxt->SetText(words);
+  // Across the device only in a game for two: against the computer one player reads the card.
+  if (UserTxtAcross) {
+    UserTxtAcross->SetText(words);
+    UserTxtAcross->node()->SetActive(GameMg::Instance().PkType == EPKType::User);
+  }
   if (PanleBg) PanleBg->SetColor(blue ? kBlueWinPanel : kRedWinPanel);
+  ShowScore();
+  Celebrate(!blue);
   for (auto* anim : {LeafAniL.get(), LeafAniR.get()})
     if (anim) anim->Play("leaf");
   if (LeafAniL) {
@@ -152,6 +211,28 @@ void GameEndDialog::InitView() {
       LeafAniL->onEvent.Add([leaf](const std::string& e) { if (e == "PlayEnd") leaf->PlayEnd(); });
       leaf->Callback.Add([this] { StartRoutine(Leave()); });
     }
+  }
+}
+
+void GameEndDialog::ShowScore() {
+  const bool shown = !redScore_.empty() || !blueScore_.empty();
+  if (RedScoreTxt) {
+    RedScoreTxt->SetText(redScore_);
+    if (auto* bar = RedScoreTxt->node()->parent()) bar->SetActive(shown);
+  }
+  if (BlueScoreTxt) BlueScoreTxt->SetText(blueScore_);
+}
+
+void GameEndDialog::Celebrate(bool red) {
+  if (ConfettiWin) {
+    ConfettiWin->settings.colorStart = Sides::Light(red);
+    ConfettiWin->settings.colorEnd = Sides::Light(red).WithAlpha(0);
+    ConfettiWin->Emit(ConfettiWin->settings.maxParticles);
+  }
+  if (ConfettiGold) {
+    ConfettiGold->settings.colorStart = Palette::Gold;
+    ConfettiGold->settings.colorEnd = Palette::Gold.WithAlpha(0);
+    ConfettiGold->Emit(ConfettiGold->settings.maxParticles / 2);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <string>
 
 #include "core/GameMg.h"
 #include "engine/routine/Routine.h"
@@ -10,6 +11,7 @@ namespace eng {
 class Animator;
 class AudioSource;
 class Image;
+class ParticleSystem;
 class Resources;
 class Text;
 }  // namespace eng
@@ -25,6 +27,9 @@ class GameEndDialog : public ViewBase {
   eng::Ref<eng::Image> LeafIco;
   eng::Ref<eng::Image> PanleBg;
   eng::Ref<eng::Text> UserTxt;
+  eng::Ref<eng::Text> UserTxtAcross;
+  eng::Ref<eng::Text> RedScoreTxt, BlueScoreTxt;
+  eng::Ref<eng::ParticleSystem> ConfettiWin, ConfettiGold;
   EPkRole WinRole = EPkRole::RED;
   std::optional<Language::IPublicString> langData;
   eng::Ref<eng::AudioSource> audioSource;
@@ -40,7 +45,10 @@ class GameEndDialog : public ViewBase {
 
  private:
   eng::Routine Leave();
+  void ShowScore();
+  void Celebrate(bool red);
   bool counted_ = false;
+  std::string redScore_, blueScore_;
 };
 
 }  // namespace dp

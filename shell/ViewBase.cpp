@@ -9,8 +9,10 @@ namespace dp {
 
 void ViewBase::Awake() {
   if (auto* ui = UIMg::Instance()) OpenData = ui->TakeOpenData();
-  if (IsOpenAni) OpenEffect([this] { SetUp(); });
-  else SetUp();
+  // Filled before it grows in, so the first frame a player sees is already the real content
+  // (the winner's words and colour, the tournament's count), not the template's.
+  SetUp();
+  if (IsOpenAni) OpenEffect();
 }
 
 void ViewBase::OnDestroy() { eng::Trace::Emit("dialog_close", {{"name", node()->name()}}); }
@@ -21,10 +23,10 @@ void ViewBase::SetUp() {
   InitView();
 }
 
-void ViewBase::OpenEffect(std::function<void()> callback) {
+void ViewBase::OpenEffect() {
   node()->SetActive(true);
   node()->SetLocalScale(0.f);
-  eng::tween::Scale(node(), 1.f, 0.5f)->OnComplete(std::move(callback));
+  eng::tween::Scale(node(), 1.f, 0.5f);
 }
 
 void ViewBase::CloseEffect(std::function<void()> callback) {

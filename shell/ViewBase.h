@@ -15,7 +15,7 @@ class ViewBase : public eng::Component {
   std::shared_ptr<IOpenDialogData> OpenData;
 
   void Close();
-  void OpenEffect(std::function<void()> callback);
+  void OpenEffect();
   void CloseEffect(std::function<void()> callback);
   /// True once Close has begun (the pop-out may still be running).
   bool IsClosing() const { return closing_; }

@@ -47,7 +47,7 @@ void CountFishCoutBoxMg::Start() {
   fishCount = 0;
   ShowNumber();
   refreshConfirm();
-  game_ = FishGameMg::Instance;
+  game_ = FishGameMg::Instance();
   if (game_) refreshId_ = game_->GameRefresh.Add([this] { OnGameRefresh(); });
 }
 

@@ -1,6 +1,7 @@
 #include "games/countfish/FishGameMg.h"
 
 #include "core/GameMg.h"
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -14,8 +15,9 @@ eng::Random& Rnd() { return eng::Engine::Get().random(); }
 void GameEvent(const char* name, nlohmann::json value) { dp::GameEvent("CountFishGame", name, std::move(value)); }
 }  // namespace
 
+FishGameMg* FishGameMg::Instance() { return dp::RunningGame<FishGameMg>(); }
+
 void FishGameMg::InitData() {
-  Instance = this;
   gameIndex = 0;
   isStart = false;
   fishCount = 0;

@@ -22,7 +22,8 @@ class FishMg;
 class FishGameMg : public dp::GamePrefabBaseMg {
  public:
   /// The live game; empty when none runs.
-  static inline eng::Ref<FishGameMg> Instance;
+  /// The running game, through the host (null while none is loaded).
+  static FishGameMg* Instance();
 
   eng::Ref<eng::AudioSource> audioSource;  ///< the pond music
   const eng::AudioClip* audioClipTrue = nullptr;

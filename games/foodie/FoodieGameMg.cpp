@@ -4,19 +4,16 @@
 #include <string>
 
 #include "core/GameMg.h"
+#include "core/RunningGame.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
 #include "games/foodie/FoodieTuning.h"
 #include "util/GameEvent.h"
 
 namespace FoodieGame {
-namespace {
-eng::Ref<FoodieGameMg> gInstance;
-}  // namespace
+FoodieGameMg* FoodieGameMg::Instance() { return dp::RunningGame<FoodieGameMg>(); }
 
-FoodieGameMg* FoodieGameMg::Instance() { return gInstance.get(); }
-
-void FoodieGameMg::InitData() { gInstance = this; }
+void FoodieGameMg::InitData() {}
 
 bool FoodieGameMg::IsPlaying() const { return started_ && !HasEnded() && dp::GameMg::Instance().IsGameStart(); }
 

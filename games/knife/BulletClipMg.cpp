@@ -46,7 +46,7 @@ void BulletClipMg::Init() {
 }
 
 void BulletClipMg::MakeReadyKnife() {
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   mKnifeMg = game ? game->AddKnife(isRed) : nullptr;
   if (mKnifeMg) GameEvent("knife_ready", isRed, knifeIndex);
   AiDecide();
@@ -59,7 +59,7 @@ void BulletClipMg::AiDecide() {
 }
 
 void BulletClipMg::Update() {
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   if (!game || !game->Playing()) return;
   AiTurn();
   ReadInput();
@@ -69,7 +69,7 @@ void BulletClipMg::AiTurn() {
   if (!isAi || !mKnifeMg || mKnifeMg->knifeState != EKnifeState::Idle) return;
   beAiDelayTime += eng::Engine::Get().time().deltaTime();
   if (beAiDelayTime < aiDelayTime) return;
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   const bool turningBack = !game->mStakeBoxMg || game->mStakeBoxMg->rotationSpeed <= 0;
   const auto& zone = turningBack ? mKnifeAiTriggerLeft : mKnifeAiTriggerRigth;
   const bool knifeComing = zone && zone->IsKnifeTrigger;
@@ -111,14 +111,14 @@ void BulletClipMg::UpdateIco(int index, bool hit) {
   if (index >= 0 && index < int(tipsKnifeImgList.size()) && tipsKnifeImgList[size_t(index)])
     tipsKnifeImgList[size_t(index)]->SetPicture(hit ? yesSpr : noSpr);
   GameEvent(hit ? "knife_stuck" : "knife_bounced", isRed, index);
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   if (hit && game) game->OnGarde(isRed);
   if (index == int(tipsKnifeImgList.size()) - 1) endClip_ = StartRoutine(EndClip());
 }
 
 eng::Routine BulletClipMg::EndClip() {
   co_await eng::WaitSeconds{kTuning.ClipEndDelay};
-  if (auto& game = KnifeGameMg::Instance) game->GameOneEnd();
+  if (auto* game = KnifeGameMg::Instance()) game->GameOneEnd();
 }
 
 }  // namespace KnifeGame

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/GameMg.h"
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -22,10 +23,10 @@ int PresetCount(int stage) {
 }
 }  // namespace
 
-eng::Ref<KnifeGameMg> KnifeGameMg::Instance;
+
+KnifeGameMg* KnifeGameMg::Instance() { return dp::RunningGame<KnifeGameMg>(); }
 
 void KnifeGameMg::InitData() {
-  Instance = this;
   GameIndex = 0;
 }
 

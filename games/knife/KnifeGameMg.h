@@ -21,7 +21,8 @@ class StakeBoxMg;
 /// side reached 20 points.
 class KnifeGameMg : public dp::GamePrefabBaseMg {
  public:
-  static eng::Ref<KnifeGameMg> Instance;
+  /// The running game, through the host (null while none is loaded).
+  static KnifeGameMg* Instance();
 
   eng::Ref<eng::Node> stakeBoxRt;
   eng::Ref<StakeBoxMg> mStakeBoxMg;

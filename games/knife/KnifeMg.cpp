@@ -99,7 +99,7 @@ void KnifeMg::Fly(float seconds) {
 }
 
 void KnifeMg::StickInStake() {
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   eng::Node* stake = game ? game->stakeBoxRt.get() : nullptr;
   if (!stake) return;
   // Placed as if the stake were at rest, so a punch under way does not set the knife askew.
@@ -113,7 +113,7 @@ void KnifeMg::StickInStake() {
 
 void KnifeMg::OnHit() {
   knifeState = EKnifeState::Hit;
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   if (game && game->mStakeBoxMg) game->mStakeBoxMg->OnShake();
   StickInStake();
   if (game) game->PlayHitAni(node()->position(), isRed);
@@ -123,7 +123,7 @@ void KnifeMg::OnHit() {
 }
 
 void KnifeMg::OnRebound() {
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   if (game) game->PlayFailAni(node()->position(), isRed);
   node()->SetLocalRotation(isRed ? kTuning.ReboundTurnRed : kTuning.ReboundTurnBlue);
   PlayAni(EKnifeSoundName::trigger);

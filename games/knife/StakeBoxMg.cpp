@@ -20,7 +20,7 @@ void StakeBoxMg::Awake() {
 eng::Node* StakeBoxMg::Stake() const { return stakeBoxRt ? stakeBoxRt.get() : node(); }
 
 void StakeBoxMg::Update() {
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   if (!game || !game->Playing()) return;
   const float dt = eng::Engine::Get().time().deltaTime();
   rotationTime += dt;
@@ -33,7 +33,7 @@ void StakeBoxMg::Update() {
 }
 
 void StakeBoxMg::Init(int knifeNum, bool isAni) {
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   if (game) game->IsGameStart = false;
   refresh_.Stop();
   if (isAni) {
@@ -76,7 +76,7 @@ eng::Routine StakeBoxMg::SlideOutAndBack(int knifeNum) {
   co_await back;
 
   slide_.reset();
-  if (auto& game = KnifeGameMg::Instance) {
+  if (auto* game = KnifeGameMg::Instance()) {
     game->IsGameStart = true;
     dp::GameEvent("KnifeGame", "stage_ready", game->GameIndex);
   }
@@ -88,7 +88,7 @@ void StakeBoxMg::RemoveKnife() {
 }
 
 void StakeBoxMg::AddKnives(int knifeNum) {
-  auto& game = KnifeGameMg::Instance;
+  auto* game = KnifeGameMg::Instance();
   if (!game || knifeNum <= 0) return;
   const std::vector<float> angles = dp::ListUtils::RandomSortList(randomDegList);
   for (int i = 0; i < knifeNum && i < int(angles.size()); ++i) {

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/GameMg.h"
-#include "context/PureSingleton.h"
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/audio/AudioSource.h"
@@ -23,21 +23,16 @@
 
 namespace PinballGame {
 namespace {
-struct InstanceSlot {
-  eng::Ref<PinballGameMg> game;
-};
-
 const char* Side(bool red) { return red ? "red" : "blue"; }
 
 void Event(const char* name, nlohmann::json fields) { dp::GameEvent(kGameName, name, nullptr, std::move(fields)); }
 }  // namespace
 
-PinballGameMg* PinballGameMg::Instance() { return dp::AppContext::Current().Get<InstanceSlot>().game.get(); }
+PinballGameMg* PinballGameMg::Instance() { return dp::RunningGame<PinballGameMg>(); }
 
 int PinballGameMg::Layer(bool red) { return eng::Engine::Get().physics().Layer(red ? kRedLayer : kBlueLayer); }
 
 void PinballGameMg::InitData() {
-  dp::AppContext::Current().Get<InstanceSlot>().game = this;
   redColor = kTuning.redColor;
   blueColor = kTuning.blueColor;
   // Each colour's balls pass through their own boxes and strike the other colour's.
@@ -50,9 +45,7 @@ void PinballGameMg::InitData() {
 
 void PinballGameMg::OnRemoveView() {
   // A game that replaced this one while it was being removed keeps the table it set up.
-  auto& slot = dp::AppContext::Current().Get<InstanceSlot>();
-  if (slot.game.get() != this) return;
-  slot.game.Reset();
+  if (PinballGameMg* current = Instance(); current && current != this) return;
   auto& physics = eng::Engine::Get().physics();
   const int red = Layer(true), blue = Layer(false);
   physics.SetLayersCollide(red, red, true);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameMg.h"
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -14,14 +15,9 @@
 #include "util/TapsBySide.h"
 
 namespace SkyscraperGame {
-namespace {
-SkyscraperGameMg* g_instance = nullptr;
-}
-
-SkyscraperGameMg* SkyscraperGameMg::Instance() { return g_instance; }
+SkyscraperGameMg* SkyscraperGameMg::Instance() { return dp::RunningGame<SkyscraperGameMg>(); }
 
 void SkyscraperGameMg::InitData() {
-  g_instance = this;
   gameTime = 0;
   gameAllTime = kTuning.gameAllTime;
   gravity = kTuning.gravity;
@@ -109,9 +105,6 @@ void SkyscraperGameMg::GameEndCallback() {
 
 void SkyscraperGameMg::OnRemoveView() { RestoreWorld(); }
 
-void SkyscraperGameMg::OnDestroy() {
-  RestoreWorld();
-  if (g_instance == this) g_instance = nullptr;
-}
+void SkyscraperGameMg::OnDestroy() { RestoreWorld(); }
 
 }  // namespace SkyscraperGame

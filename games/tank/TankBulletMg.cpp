@@ -41,7 +41,7 @@ void TankBulletMg::Init(bool red, eng::Vec2 point, eng::Vec2 path) {
 
 void TankBulletMg::Remove() {
   if (!node()->activeSelf()) return;
-  if (TankGameMg* game = TankGameMg::Instance.get()) game->AddTriggerAni(ArenaPoint());
+  if (TankGameMg* game = TankGameMg::Instance()) game->AddTriggerAni(ArenaPoint());
   node()->SetActive(false);
 }
 
@@ -65,7 +65,7 @@ void TankBulletMg::OnTriggerEnter(eng::Collider& other) {
     if (!tank || tank->isRed == isRed) return;  // shells pass through their own tank
     tank->OnHurt();
     Remove();
-    if (TankGameMg* game = TankGameMg::Instance.get()) game->OnGarde(!isRed);
+    if (TankGameMg* game = TankGameMg::Instance()) game->OnGarde(!isRed);
   } else if (NameHas(hit, "bullet")) {
     // Both shells go at once, whichever of the two hears the contact first.
     if (auto* shell = hit->GetComponent<TankBulletMg>()) shell->Remove();

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/GameMg.h"
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
@@ -16,11 +17,14 @@
 
 namespace TankGame {
 
-eng::Ref<TankGameMg> TankGameMg::Instance;
+TankGameMg* TankGameMg::Instance() { return dp::RunningGame<TankGameMg>(); }
 
-void TankGameMg::InitData() { Instance = this; }
+void TankGameMg::InitData() {}
 
-eng::Node* TankGameMg::Arena() { return Instance ? Instance->gameBoxRt.get() : nullptr; }
+eng::Node* TankGameMg::Arena() {
+  TankGameMg* game = Instance();
+  return game ? game->gameBoxRt.get() : nullptr;
+}
 
 eng::Vec2 TankGameMg::ArenaPointOf(const eng::Node* n) {
   eng::Node* arena = Arena();

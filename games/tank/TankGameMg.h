@@ -20,7 +20,8 @@ class TankBulletMg;
 /// pools of shells and track marks, the hit-pop effect and the clips.
 class TankGameMg : public dp::GamePrefabBaseMg {
  public:
-  static eng::Ref<TankGameMg> Instance;
+  /// The running game, through the host (null while none is loaded).
+  static TankGameMg* Instance();
 
   eng::Ref<eng::Node> gameBoxRt;   ///< the arena; positions are its local units
   eng::Ref<eng::Node> shakeBoxRt;  ///< what shakes on a hit

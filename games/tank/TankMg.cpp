@@ -20,7 +20,7 @@
 namespace TankGame {
 using dp::HeadingOf;
 
-bool TankMg::Running() { return dp::GameMg::Instance().IsGameStart() && TankGameMg::Instance; }
+bool TankMg::Running() { return dp::GameMg::Instance().IsGameStart() && TankGameMg::Instance(); }
 
 eng::Vec2 TankMg::ArenaPoint() const { return TankGameMg::ArenaPointOf(node()); }
 
@@ -30,7 +30,7 @@ float TankMg::HullAngle() const {
 }
 
 void TankMg::PlaySound(ETankSound name) {
-  TankGameMg* game = TankGameMg::Instance.get();
+  TankGameMg* game = TankGameMg::Instance();
   if (!audioSource || !game) return;
   if (const eng::AudioClip* clip = game->GetClip(name)) audioSource->PlayOneShot(clip);
 }
@@ -85,7 +85,7 @@ void TankMg::ReadPerson() {
 }
 
 void TankMg::ThinkAi() {
-  TankGameMg* game = TankGameMg::Instance.get();
+  TankGameMg* game = TankGameMg::Instance();
   if (!game || !game->tankRedRt) return;
   AiSenses senses;
   senses.self = ArenaPoint();
@@ -103,7 +103,7 @@ void TankMg::ThinkAi() {
 }
 
 void TankMg::OnShoot() {
-  TankGameMg* game = TankGameMg::Instance.get();
+  TankGameMg* game = TankGameMg::Instance();
   eng::Node* arena = TankGameMg::Arena();
   if (!game || !arena || !barrelBoxRt || !bulletPointRt) return;
   eng::Node* barrel = barrelBoxRt.get();
@@ -171,7 +171,7 @@ void TankMg::DropFootPrint(float dt) {
   addPrintTime += dt;
   if (addPrintTime + 1e-4f < addPrintTimeMax) return;
   addPrintTime = 0;
-  if (TankGameMg* game = TankGameMg::Instance.get()) game->AddFootPrint(ArenaPoint(), HullAngle());
+  if (TankGameMg* game = TankGameMg::Instance()) game->AddFootPrint(ArenaPoint(), HullAngle());
 }
 
 void TankMg::PlaceShadow() {

@@ -60,7 +60,7 @@ eng::Routine MouseBoxMg::WaitToShow() {
 
 void MouseBoxMg::OnShow() {
   PlayPuff(showAniGo, kTuning.ShowAniTime);
-  if (auto& game = WhackamoleGameMg::Instance) game->PlaySound(EMouseSound::show);
+  if (auto* game = WhackamoleGameMg::Instance()) game->PlaySound(EMouseSound::show);
   MoveTo(0, kTuning.RiseTime, eng::Ease::OutBack, &MouseBoxMg::RiseDone);
 }
 
@@ -102,7 +102,7 @@ void MouseBoxMg::OnHit() {
   // finish its cycle and start a second wait beside the one the reset starts.
   StopMove();
   StartRoutine(AfterHit());
-  if (auto& game = WhackamoleGameMg::Instance) {
+  if (auto* game = WhackamoleGameMg::Instance()) {
     game->OnGarde(red);
     game->PlaySound(EMouseSound::pia);
   }

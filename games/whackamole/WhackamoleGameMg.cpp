@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -15,9 +16,10 @@
 
 namespace WhackamoleGame {
 
-eng::Ref<WhackamoleGameMg> WhackamoleGameMg::Instance;
 
-void WhackamoleGameMg::InitData() { Instance = this; }
+WhackamoleGameMg* WhackamoleGameMg::Instance() { return dp::RunningGame<WhackamoleGameMg>(); }
+
+void WhackamoleGameMg::InitData() {}
 
 void WhackamoleGameMg::OnGarde(bool isRedWin) {
   if (HasEnded()) return;

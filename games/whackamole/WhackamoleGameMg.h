@@ -18,7 +18,8 @@ namespace WhackamoleGame {
 /// that hit no mole. The holes run themselves once play starts.
 class WhackamoleGameMg : public dp::GamePrefabBaseMg, public eng::IPointerClickHandler {
  public:
-  static eng::Ref<WhackamoleGameMg> Instance;
+  /// The running game, through the host (null while none is loaded).
+  static WhackamoleGameMg* Instance();
 
   eng::Ref<eng::Node> gameBoxRt;             ///< the board; taps on it that no mole takes ripple
   std::string triggerAniPrefab;              ///< the tap-ripple template

@@ -34,7 +34,7 @@ class Table : public ::testing_support::InProcessGame {
   bool Started() { return RunUntil([this] { return Game() && Game()->Playing(); }, 10); }
   bool Loaded() { return RunUntil([this] { return Game() != nullptr; }, 5); }
 
-  KnifeGameMg* Game() const { return KnifeGameMg::Instance.get(); }
+  KnifeGameMg* Game() const { return KnifeGameMg::Instance(); }
   StakeBoxMg* Stake() const { return Game() ? Game()->mStakeBoxMg.get() : nullptr; }
   BulletClipMg* Clip(bool red) const {
     return Game() ? (red ? Game()->mBulletClipMgRed : Game()->mBulletClipMgBlue).get() : nullptr;

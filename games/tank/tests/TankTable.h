@@ -36,7 +36,7 @@ class Table : public ::testing_support::InProcessGame {
   /// Runs every frame before the engine's, while a player steers.
   std::function<void()> onFrame;
 
-  TankGameMg* Game() const { return TankGameMg::Instance.get(); }
+  TankGameMg* Game() const { return TankGameMg::Instance(); }
   TankMg* Tank(bool red) {
     eng::Node* n = engine.scene().root()->FindDeep(red ? "RedTankBox" : "BlueTankBox");
     return n ? n->GetComponent<TankMg>() : nullptr;
