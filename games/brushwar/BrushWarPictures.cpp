@@ -103,15 +103,6 @@ void DrawPropPaint(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   d.Circle(b(0.68f, 0.36f), b.W(0.05f), dp::Palette::Blue * tint);
 }
 
-void DrawClock(DrawList& d, Vec2 min, Vec2 size, Color tint) {
-  const PictureBox b{min, size};
-  d.RoundRect(b(0.42f, 0.86f), {b.W(0.16f), b.H(0.14f)}, b.W(0.04f), dp::Palette::Gold * tint);
-  d.Circle(b(0.5f, 0.44f), b.W(0.44f), dp::Palette::Gold * tint);
-  d.Circle(b(0.5f, 0.44f), b.W(0.34f), dp::Palette::Paper * tint);
-  d.Line(b(0.5f, 0.44f), b(0.5f, 0.7f), b.W(0.07f), dp::Palette::Ink * tint);
-  d.Line(b(0.5f, 0.44f), b(0.68f, 0.38f), b.W(0.07f), dp::Palette::Ink * tint);
-}
-
 void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const PictureBox b{min, size};
   d.RoundRect(min, size, b.W(0.12f), dp::Palette::Paper * tint);
@@ -140,7 +131,6 @@ void Register(eng::Resources& r) {
   r.RegisterPicture(kPropScale, DrawPropScale);
   r.RegisterPicture(kPropSpeed, DrawPropSpeed);
   r.RegisterPicture(kPropPaint, DrawPropPaint);
-  r.RegisterPicture(kClock, DrawClock);
 }
 
 }  // namespace BrushWarGame::Pictures

@@ -15,7 +15,6 @@ inline constexpr const char* kSpeed = "GameAssets/BrushWarGame/Speed";
 inline constexpr const char* kPropScale = "GameAssets/BrushWarGame/PropScale";
 inline constexpr const char* kPropSpeed = "GameAssets/BrushWarGame/PropSpeed";
 inline constexpr const char* kPropPaint = "GameAssets/BrushWarGame/PropPaint";
-inline constexpr const char* kClock = "GameAssets/BrushWarGame/Clock";
 
 /// Registers the game's pictures.
 void Register(eng::Resources& resources);

@@ -22,6 +22,7 @@
 #include "games/brushwar/BrushWarTuning.h"
 #include "games/brushwar/CanvasPaintMg.h"
 #include "games/brushwar/PaintPropMg.h"
+#include "util/ClockBadge.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
 #include "util/Sides.h"
@@ -97,23 +98,6 @@ eng::Joystick* BuildStick(eng::Node* root, bool red) {
   return stick;
 }
 
-eng::Text* BuildClock(eng::Node* parent, const char* name, Vec2 at, bool facesAcross) {
-  eng::Node* panel = eng::Node::Create(name, parent);
-  panel->SetSize({220, 130});
-  panel->SetAnchoredPosition(at);
-  if (facesAcross) panel->SetLocalRotation(180);
-  auto* img = panel->AddComponent<eng::Image>();
-  img->SetRoundRect(65);
-  img->SetColor(dp::Palette::Night.WithAlpha(0.85f));
-  img->SetOutline(6, dp::Palette::Gold);
-  img->SetShadow({0, -8}, 14, dp::Palette::Shadow);
-  img->SetRaycastTarget(false);
-  eng::PictureNode("Clock", panel, Pictures::kClock).Size(76).At({-58, 2});
-  eng::Text* text = dp::GameChrome::Label(panel, "TimeTxt", "50", {30, 0}, {130, 120}, 84, eng::Color::White());
-  text->SetBold(true);
-  return text;
-}
-
 eng::Node* Build(eng::Node* parent) {
   const bool twoPlayers = dp::GameMg::Instance().PkType == dp::EPKType::User;
   auto& res = eng::Engine::Get().resources();
@@ -142,8 +126,8 @@ eng::Node* Build(eng::Node* parent) {
   mg->GardeText = scores.red;
   mg->GardeEnemyText = scores.blue;
   mg->GameRt = canvas;
-  mg->TimeTxt = {BuildClock(root, "RedTime", {T.ClockX, T.BadgeY}, false),
-                 BuildClock(root, "BlueTime", {-T.ClockX, -T.BadgeY}, twoPlayers)};
+  mg->TimeTxt = {dp::ClockBadge(root, "RedTime", "TimeTxt", "50", {T.ClockX, T.BadgeY}, false),
+                 dp::ClockBadge(root, "BlueTime", "TimeTxt", "50", {-T.ClockX, -T.BadgeY}, twoPlayers)};
   mg->propTemplate = BuildProp;
   mg->audioSource = root->AddComponent<eng::AudioSource>();
   mg->audioClips = {res.LoadClip(Sounds::kScale), res.LoadClip(Sounds::kSpeed), res.LoadClip(Sounds::kPaint)};

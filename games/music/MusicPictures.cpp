@@ -102,16 +102,6 @@ void DrawBeat(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   Note(d, b(0.5f, 0.52f), b.W(0.5f), dp::Palette::Gold * tint);
 }
 
-// A stopwatch, so the seconds left never read as a score.
-void DrawClock(DrawList& d, Vec2 min, Vec2 size, Color tint) {
-  const PictureBox b{min, size};
-  d.RoundRect(b(0.42f, 0.86f), {b.W(0.16f), b.H(0.14f)}, b.W(0.04f), dp::Palette::Gold * tint);
-  d.Circle(b(0.5f, 0.44f), b.W(0.44f), dp::Palette::Gold * tint);
-  d.Circle(b(0.5f, 0.44f), b.W(0.34f), dp::Palette::Paper * tint);
-  d.Line(b(0.5f, 0.44f), b(0.5f, 0.7f), b.W(0.07f), dp::Palette::Ink * tint);
-  d.Line(b(0.5f, 0.44f), b(0.68f, 0.38f), b.W(0.07f), dp::Palette::Ink * tint);
-}
-
 void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const PictureBox b{min, size};
   d.GradientRect(min, size, b.W(0.12f), dp::Palette::Night * tint, dp::Palette::BlueDeep * tint);
@@ -147,7 +137,6 @@ void Register(eng::Resources& r) {
   r.RegisterPicture(kLigthBlue, Side<Ligth, false>);
   r.RegisterPicture(kStar, DrawStar);
   r.RegisterPicture(kBeat, DrawBeat);
-  r.RegisterPicture(kClock, DrawClock);
 }
 
 }  // namespace MusicGame::Pictures

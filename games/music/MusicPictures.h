@@ -21,7 +21,6 @@ inline constexpr const char* kLigthRed = "GameAssets/MusicGame/LigthRed";
 inline constexpr const char* kLigthBlue = "GameAssets/MusicGame/LigthBlue";
 inline constexpr const char* kStar = "GameAssets/MusicGame/Star";
 inline constexpr const char* kBeat = "GameAssets/MusicGame/Beat";
-inline constexpr const char* kClock = "GameAssets/MusicGame/Clock";
 
 /// Registers the game's pictures.
 void Register(eng::Resources& resources);

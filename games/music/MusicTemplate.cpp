@@ -22,6 +22,7 @@
 #include "games/music/MusicSounds.h"
 #include "games/music/MusicTuning.h"
 #include "games/music/MusicTxtEffectMg.h"
+#include "util/ClockBadge.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
 #include "util/PlayerKeys.h"
@@ -170,23 +171,6 @@ MusicRoadBoxMg* BuildRoad(eng::Node* side, bool red, int index) {
   return mg;
 }
 
-eng::Text* BuildClock(eng::Node* parent, const char* name, Vec2 at, bool facesAcross) {
-  eng::Node* panel = eng::Node::Create(name, parent);
-  panel->SetSize({220, 130});
-  panel->SetAnchoredPosition(at);
-  if (facesAcross) panel->SetLocalRotation(180);
-  auto* img = panel->AddComponent<eng::Image>();
-  img->SetRoundRect(65);
-  img->SetColor(dp::Palette::Night.WithAlpha(0.85f));
-  img->SetOutline(6, dp::Palette::Gold);
-  img->SetShadow({0, -8}, 14, dp::Palette::Shadow);
-  img->SetRaycastTarget(false);
-  Decor("Clock", panel, Pictures::kClock, {76, 76}, {-58, 2});
-  eng::Text* text = dp::GameChrome::Label(panel, "timeTxt", "45", {30, 0}, {130, 120}, 84, eng::Color::White());
-  text->SetBold(true);
-  return text;
-}
-
 // The game's beat in the middle of the board: it pulses twice a second with the music.
 eng::Animator* BuildBeat(eng::Node* root) {
   eng::Image* beat = Decor("Beat", root, Pictures::kBeat, {120, 120}, {0, 0});
@@ -229,8 +213,8 @@ eng::Node* Build(eng::Node* parent) {
   BuildSide(root, true, mg);
   BuildSide(root, false, mg);
   auto scores = dp::GameChrome::ScoreBadgesAt(root, {T.ScoreX, T.ScoreY}, twoPlayers);
-  mg->timeTxt = {BuildClock(root, "RedTime", {-T.ScoreX, T.ScoreY}, false),
-                 BuildClock(root, "BlueTime", {T.ScoreX, -T.ScoreY}, twoPlayers)};
+  mg->timeTxt = {dp::ClockBadge(root, "RedTime", "timeTxt", "45", {-T.ScoreX, T.ScoreY}, false),
+                 dp::ClockBadge(root, "BlueTime", "timeTxt", "45", {T.ScoreX, -T.ScoreY}, twoPlayers)};
   mg->animator = BuildBeat(root);
   mg->BaseRt = root;
   mg->GardeText = scores.red;
