@@ -18,7 +18,7 @@ constexpr int kPastCountdown = 240;  // frames from start-up to play
 constexpr const char* kMinigames[] = {
     "BullfightGame", "ClapHandsGame", "HorseRacingGame", "AnswerGame",  "CountFishGame",
     "WhackamoleGame", "FlopGame",     "FoodieGame",      "PingPongGame", "PinballGame",
-    "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame",
+    "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame", "MonopolyGame",
     "MusicGame",      "BrushWarGame",
 };
 constexpr uint64_t kMonkeySeed = 3;

@@ -11,6 +11,7 @@
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
 #include "games/knife/Register.h"
+#include "games/monopoly/Register.h"
 #include "games/music/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
@@ -41,6 +42,7 @@ void RegisterGames(eng::Resources& r) {
   PingPongGame::Register(r);
   MusicGame::Register(r);
   BrushWarGame::Register(r);
+  Monopoly::Register(r);
 }
 
 }  // namespace dp
