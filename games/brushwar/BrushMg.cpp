@@ -16,7 +16,7 @@
 namespace BrushWarGame {
 namespace {
 bool Playing() {
-  auto& game = BrushWarGameMg::Instance;
+  auto* game = BrushWarGameMg::Instance();
   return game && !game->HasEnded() && dp::GameMg::Instance().IsGameStart();
 }
 }  // namespace
@@ -42,7 +42,7 @@ void BrushMg::Update() {
 }
 
 void BrushMg::CheckProp() {
-  auto& game = BrushWarGameMg::Instance;
+  auto* game = BrushWarGameMg::Instance();
   PaintPropMg* prop = game ? game->mPaintPropMg.get() : nullptr;
   if (!prop || prop->isTrriger) return;
   if ((prop->Position() - Position()).Length() < kTuning.TakeDistance) game->TakeProp(*this, *prop);
@@ -61,7 +61,7 @@ void BrushMg::Stamp() {
   const eng::Vec2 p = Position();
   if (IsRed) CanvasPaint->Paint(p);
   else CanvasPaint->PaintBlue(p);
-  if (auto& game = BrushWarGameMg::Instance) game->UpdatePaintList(p, PaintOf(IsRed));
+  if (auto* game = BrushWarGameMg::Instance()) game->UpdatePaintList(p, PaintOf(IsRed));
 }
 
 void BrushMg::PersonMove(float dt) {
@@ -85,7 +85,7 @@ void BrushMg::PersonMove(float dt) {
 }
 
 void BrushMg::AiMove(float dt) {
-  auto& game = BrushWarGameMg::Instance;
+  auto* game = BrushWarGameMg::Instance();
   PaintPropMg* prop = game ? game->mPaintPropMg.get() : nullptr;
   if (prop && !prop->isTrriger) {
     beDelayTime += dt;
@@ -158,7 +158,7 @@ eng::Routine BrushMg::SpeedTime() {
   }
   MoveSpeed = MoveSpeedMax;
   if (SpeedPart) SpeedPart->SetActive(false);
-  if (auto& game = BrushWarGameMg::Instance) game->StopSound();
+  if (auto* game = BrushWarGameMg::Instance()) game->StopSound();
 }
 
 }  // namespace BrushWarGame

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameMg.h"
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -17,10 +18,9 @@
 
 namespace BrushWarGame {
 
-eng::Ref<BrushWarGameMg> BrushWarGameMg::Instance;
+BrushWarGameMg* BrushWarGameMg::Instance() { return dp::RunningGame<BrushWarGameMg>(); }
 
 void BrushWarGameMg::InitData() {
-  Instance = this;
   GameTime = kTuning.GameTime;
   initPaintV2();
   onProp();

@@ -22,7 +22,8 @@ class PaintPropMg;
 /// 50-second countdown, the power-ups and their sounds.
 class BrushWarGameMg : public dp::GamePrefabBaseMg {
  public:
-  static eng::Ref<BrushWarGameMg> Instance;
+  /// The running game, through the host (null while none is loaded or it is being removed).
+  static BrushWarGameMg* Instance();
 
   eng::Ref<eng::Node> GameRt;  ///< the canvas rectangle; positions are from its lower-left corner
   std::vector<eng::Ref<eng::Text>> TimeTxt;  ///< the seconds left, once per side

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/GameMg.h"
+#include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/AudioSource.h"
@@ -13,10 +14,9 @@
 
 namespace MusicGame {
 
-eng::Ref<MusicGameMg> MusicGameMg::Instance;
+MusicGameMg* MusicGameMg::Instance() { return dp::RunningGame<MusicGameMg>(); }
 
 void MusicGameMg::InitData() {
-  Instance = this;
   gameAllTime = kTuning.gameAllTime;
   SetSpeed();
   ShowTime();

@@ -19,7 +19,8 @@ class MusicRoadBoxMg;
 /// spawner that offers both sides the same tiles on the same roads, and the score.
 class MusicGameMg : public dp::GamePrefabBaseMg {
  public:
-  static eng::Ref<MusicGameMg> Instance;
+  /// The running game, through the host (null while none is loaded or it is being removed).
+  static MusicGameMg* Instance();
 
   eng::Ref<eng::Animator> animator;
   std::vector<eng::Ref<eng::Text>> timeTxt;  ///< the clock, once per side in a game for two

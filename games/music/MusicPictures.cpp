@@ -85,13 +85,7 @@ void Ligth(DrawList& d, Vec2 min, Vec2 size, Color tint, bool red) {
 
 void DrawStar(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const PictureBox b{min, size};
-  std::vector<Vec2> pts;
-  for (int i = 0; i < 10; ++i) {
-    const float a = eng::kPi / 2 + float(i) * eng::kPi / 5;
-    const float r = (i % 2 ? 0.22f : 0.5f);
-    pts.push_back(b(0.5f + r * std::cos(a), 0.5f + r * std::sin(a)));
-  }
-  d.Polygon(pts, dp::Palette::Gold.WithAlpha(0.9f) * tint);
+  d.Polygon(b.Star({0.5f, 0.5f}, 0.5f, 0.22f, 5), dp::Palette::Gold.WithAlpha(0.9f) * tint);
 }
 
 // The beat in the middle of the board, pulsing with the music.

@@ -34,7 +34,7 @@ void MusicRoadBoxMg::Awake() {
 
 bool MusicRoadBoxMg::Playing() const {
   // Presses and scoring belong to the time between the start and the end.
-  const auto& game = MusicGameMg::Instance;
+  const auto* game = MusicGameMg::Instance();
   return game && !game->HasEnded() && dp::GameMg::Instance().IsGameStart();
 }
 
@@ -164,7 +164,7 @@ void MusicRoadBoxMg::OnClickType(EMusiceClickType type) {
       PlayAni(EMusicAniName::MISS);
       break;
   }
-  if (auto& game = MusicGameMg::Instance) game->OnGarde(isRed, type);
+  if (auto* game = MusicGameMg::Instance()) game->OnGarde(isRed, type);
 }
 
 void MusicRoadBoxMg::RemoveSliderGo(MusicSliderMg* tile) {

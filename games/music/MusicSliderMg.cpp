@@ -51,7 +51,7 @@ void MusicSliderMg::SetHeld(bool held) {
 void MusicSliderMg::Update() {
   // Tiles hold still while play is off: in the countdown (there are none yet) and at the end,
   // so the last frame shows the board as it was decided.
-  auto& game = MusicGameMg::Instance;
+  auto* game = MusicGameMg::Instance();
   if (!game || !dp::GameMg::Instance().IsGameStart()) return;
   const float y = GetPointStartY() - float(game->SliderSpeed) * eng::Engine::Get().time().deltaTime();
   sliderRt->SetAnchoredPosition({0, y});

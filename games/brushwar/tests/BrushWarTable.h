@@ -19,7 +19,7 @@ class Table : public ::testing_support::InProcessGame {
   explicit Table(bool vsHuman, int difficulty = 1, float frameSeconds = kFrame)
       : InProcessGame("BrushWarGame", vsHuman, difficulty, frameSeconds) {}
 
-  BrushWarGameMg* Mg() { return BrushWarGameMg::Instance.get(); }
+  BrushWarGameMg* Mg() { return BrushWarGameMg::Instance(); }
   BrushMg* Brush(bool red) {
     eng::Node* n = Find(red ? "RedBrush" : "BlueBrush");
     return n ? n->GetComponent<BrushMg>() : nullptr;

@@ -179,7 +179,7 @@ TEST(MusicRules, LeavingMidGameLeavesNothing) {
   dp::GameBoxMg::Instance()->ExitGame();
   table.Run(1);
   EXPECT_EQ(table.Mg(), nullptr);
-  EXPECT_EQ(MusicGameMg::Instance.get(), nullptr);
+  EXPECT_EQ(MusicGameMg::Instance(), nullptr);
   EXPECT_EQ(table.Find("SliderBox"), nullptr);
   EXPECT_TRUE(table.All("game_end").empty());
 }

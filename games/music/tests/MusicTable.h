@@ -16,7 +16,7 @@ class Table : public ::testing_support::InProcessGame {
   explicit Table(bool vsHuman, int difficulty = 1, float frameSeconds = kFrame)
       : InProcessGame("MusicGame", vsHuman, difficulty, frameSeconds) {}
 
-  MusicGameMg* Mg() { return MusicGameMg::Instance.get(); }
+  MusicGameMg* Mg() { return MusicGameMg::Instance(); }
   /// Play has started and the spawner is stopped, so only placed tiles fall.
   bool Quiet() {
     if (!UntilPlay()) return false;
