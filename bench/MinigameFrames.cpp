@@ -25,6 +25,7 @@ constexpr const char* kMinigames[] = {
     "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame", "MonopolyGame",
     "MonkeyJumpingGame", "SuperMinersGame",
     "MazeGame",       "SnakeGame",
+    "MusicGame",      "BrushWarGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

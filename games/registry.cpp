@@ -4,6 +4,7 @@
 #include "games/archery/Register.h"
 #include "games/bird/Register.h"
 #include "games/bouncyball/Register.h"
+#include "games/brushwar/Register.h"
 #include "games/bullfight/Register.h"
 #include "games/cat/Register.h"
 #include "games/catchanimals/Register.h"
@@ -20,6 +21,7 @@
 #include "games/maze/Register.h"
 #include "games/monopoly/Register.h"
 #include "games/ninja/Register.h"
+#include "games/music/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
 #include "games/shoot/Register.h"
@@ -52,6 +54,8 @@ void RegisterGames(eng::Resources& r) {
   PingPongGame::Register(r);
   RoadWarGame::Register(r);
   NinjaEscapeGame::Register(r);
+  MusicGame::Register(r);
+  BrushWarGame::Register(r);
   Monopoly::Register(r);
   KanGarooGame::Register(r);
   ArcheryGame::Register(r);

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/fixtures/RunGame.h"
+
+namespace {
+using testing_support::GameRun;
+
+// The computer at every level over several seeds, against monkey fingers.
+std::vector<testing_support::MonkeyGame> ComputerPlays() {
+  std::vector<testing_support::MonkeyGame> plays;
+  for (int seed : {4, 9, 15})
+    for (const char* level : {"easy", "normal", "hard"}) plays.push_back({"ai", level, seed, 60});
+  return plays;
+}
+
+int Last(const GameRun& run, const char* side) {
+  const std::string s = run.LastScore(side);
+  return s.empty() ? 0 : std::stoi(s);
+}
+
+// Monkey fingers against the computer at every level and between two people, at 60, 30 and
+// 20 frames a second: one end each, no cells counted outside play, the winner the larger count.
+TEST(BrushWarGame, MonkeyGamesEndOnceAtEveryFrameRate) {
+  for (int fps : {60, 30, 20}) {
+    using testing_support::EveryOpponent;
+    const auto plays = fps == 60 ? EveryOpponent({3, 8}, fps) : EveryOpponent({3}, fps);
+    const auto runs = testing_support::RunMonkeyGames("BrushWarGame", plays);
+    for (size_t i = 0; i < runs.size(); ++i) {
+      const GameRun& run = runs[i];
+      const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
+                                " fps " + std::to_string(fps);
+      ASSERT_EQ(run.exitCode, 0) << which;
+      ASSERT_EQ(run.All("game_end").size(), 1u) << which;
+      const double start = run.First("play_start").value("t", 0.0);
+      const double end = run.First("game_end").value("t", 0.0);
+      for (auto& s : run.All("score")) {
+        if (s.value("value", 0) == 0) continue;
+        EXPECT_GE(s.value("t", 0.0), start) << which;
+        EXPECT_LE(s.value("t", 0.0), end) << which;
+      }
+      EXPECT_LE(Last(run, "red") + Last(run, "blue"), 78) << which;
+      EXPECT_EQ(run.First("game_end")["red_win"].get<bool>(), Last(run, "red") >= Last(run, "blue")) << which;
+    }
+  }
+}
+
+// The computer's levels differ: the harder it plays, the sooner it takes a new power-up.
+TEST(BrushWarGame, HarderComputersReachPowerUpsSooner) {
+  const auto plays = ComputerPlays();
+  const auto runs = testing_support::RunMonkeyGames("BrushWarGame", plays);
+  std::map<std::string, std::pair<double, int>> waits;  // total seconds, count
+  for (size_t i = 0; i < runs.size(); ++i) {
+    if (plays[i].vs != "ai") continue;
+    double placed = -1;
+    for (auto& j : runs[i].trace) {
+      if (j.value("ev", "") != "game_event") continue;
+      if (j.value("name", "") == "prop_placed") placed = j.value("t", 0.0);
+      if (j.value("name", "") == "prop_taken" && j.value("value", "") == "blue" && placed >= 0) {
+        waits[plays[i].difficulty].first += j.value("t", 0.0) - placed;
+        waits[plays[i].difficulty].second += 1;
+      }
+    }
+  }
+  auto mean = [&](const char* level) { return waits[level].first / std::max(1, waits[level].second); };
+  ASSERT_GT(waits["easy"].second, 3);
+  ASSERT_GT(waits["hard"].second, 3);
+  EXPECT_GT(mean("easy"), mean("normal") + 0.3);
+  EXPECT_GT(mean("normal"), mean("hard") + 0.2);
+}
+
+}  // namespace
