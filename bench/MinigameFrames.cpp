@@ -20,12 +20,7 @@ constexpr const char* kMinigames[] = {
     "WhackamoleGame", "FlopGame", "FoodieGame", "PingPongGame", "PinballGame", "BouncyBallGame",
     "TankGame", "KnifeGame", "SkyscraperGame", "MonopolyGame", "KanGarooGame", "ArcheryGame",
     "ShootGame", "RoadWarGame", "NinjaEscapeGame", "BirdGame", "CatGame", "CatchAnimalsGame",
-    "BullfightGame", "ClapHandsGame", "HorseRacingGame", "AnswerGame",  "CountFishGame",
-    "WhackamoleGame", "FlopGame",     "FoodieGame",      "PingPongGame", "PinballGame",
-    "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame", "MonopolyGame",
-    "MonkeyJumpingGame", "SuperMinersGame",
-    "MazeGame",       "SnakeGame",
-    "MusicGame",      "BrushWarGame",
+    "MonkeyJumpingGame", "SuperMinersGame", "MazeGame", "SnakeGame", "MusicGame", "BrushWarGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 
