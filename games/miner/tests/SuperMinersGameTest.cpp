@@ -22,8 +22,7 @@ TEST(SuperMinersGame, MonkeyRunsEndOnceWhenTheFieldIsEmpty) {
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("SuperMinersGame", plays);
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
-                              " at " + std::to_string(plays[i].fps);
+    const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     const auto ends = run.All("game_end");
     ASSERT_EQ(ends.size(), 1u) << which;

@@ -31,8 +31,7 @@ TEST(RoadWarGame, MonkeyGamesEndWithOneFightAndOneWinner) {
   std::map<std::string, std::pair<size_t, size_t>> better;  // by difficulty: better, all
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
-                              " at " + std::to_string(plays[i].fps);
+    const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     auto ends = run.All("game_end");
     ASSERT_EQ(ends.size(), 1u) << which;

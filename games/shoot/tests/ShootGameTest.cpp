@@ -30,8 +30,7 @@ TEST(ShootGame, MonkeyRunsEndOnceAfterSixtySeconds) {
   const std::vector<GameRun> played = RunMonkeyGames(ShootGame::kGameName, plays, {"--max-seconds", "200"});
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = played[i];
-    const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
-                              " at " + std::to_string(plays[i].fps);
+    const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     const auto ends = run.All("game_end");
     ASSERT_EQ(ends.size(), 1u) << which;

@@ -20,8 +20,7 @@ TEST(SnakeMonkey, EveryRunEndsOnceWithTwoPoints) {
   const auto runs = testing_support::RunMonkeyGames("SnakeGame", plays);
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
-                              " fps " + std::to_string(plays[i].fps);
+    const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     ASSERT_EQ(run.All("game_end").size(), 1u) << which;
     const bool redWin = run.All("game_end")[0]["red_win"].get<bool>();
