@@ -14,7 +14,7 @@ TEST(WindowPlacement, FitKeepsTheWindowInsideTheUsableArea) {
     WindowRect wanted, fitted;
   };
   const Case cases[] = {
-      {"fits as it is", {100, 100, 450, 974}, {100, 100, 450, 974}},
+      {"fits as it is", {100, 50, 450, 974}, {100, 50, 450, 974}},
       {"taller than the display", {100, 100, 450, 2000}, {100, 30, 450, 1010}},
       {"off the right edge", {1800, 100, 450, 600}, {1470, 100, 450, 600}},
       {"above the panel", {10, -400, 450, 600}, {10, 30, 450, 600}},
