@@ -28,7 +28,7 @@ const char* Usage() {
   return "usage: duelparty [--headless] [--fps N] [--seed N] [--max-seconds T] [--exit-on EVENT[:ARG]]\n"
          "                 [--game NAME [--vs ai|human] [--difficulty easy|normal|hard]]\n"
          "                 [--input FILE] [--monkey SEED] [--trace FILE|-] [--screenshot FILE@T]...\n"
-         "                 [--data DIR] [--prefs FILE] [--lang NAME] [--window WxH] [--no-ads]\n";
+         "                 [--data DIR] [--prefs FILE] [--lang NAME] [--window WxH] [--no-ads] [--frame-stats]\n";
 }
 
 std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +55,8 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
       o.help = true;
     } else if (a == "--no-ads") {
       o.noAds = true;
+    } else if (a == "--frame-stats") {
+      o.frameStats = true;
     } else if (a == "--fps") {
       uint64_t n = 0;
       if (!value(v)) return std::nullopt;

@@ -32,6 +32,7 @@ struct RunOptions {
   std::string lang;
   int windowW = 0, windowH = 0;
   bool noAds = false;             ///< every ad off for this run; nothing is stored
+  bool frameStats = false;        ///< time each frame's stages; headless then draws every frame
   bool help = false;
 };
 

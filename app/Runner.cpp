@@ -2,12 +2,15 @@
 
 #include <SDL.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <optional>
 #include <sstream>
 
+#include "app/FrameStats.h"
 #include "app/InputScript.h"
 #include "app/Monkey.h"
 #include "app/WindowPlacement.h"
@@ -106,11 +109,33 @@ struct Feeders {
   }
 };
 
-int RunHeadless(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace) {
+// One frame's update, timed when the run keeps frame statistics.
+void TimedFrame(eng::Engine& engine, float dt, FrameCost& cost) {
+  const auto start = std::chrono::steady_clock::now();
+  engine.Frame(dt);
+  cost.updateMs = MillisecondsSince(start);
+}
+
+void TimedDraw(eng::Engine& engine, FrameCost& cost) {
+  const eng::Engine::DrawStats drawn = engine.Draw(kClearColor);
+  cost.drawListMs = drawn.collectMs;
+  cost.renderMs = drawn.renderMs;
+  cost.vertices = drawn.vertices;
+  cost.drawCalls = drawn.drawCalls;
+}
+
+int RunHeadless(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace, FrameStats* stats) {
   const float dt = 1.f / float(o.fps);
+  // Timing the drawing needs a renderer even when no screenshot asks for one.
+  if (stats && !engine.renderer()) engine.SetRenderer(eng::Renderer::CreateHeadless(kHeadlessShotW, kHeadlessShotH));
   for (;;) {
     feed.Feed(engine);
-    engine.Frame(dt);
+    FrameCost cost;
+    TimedFrame(engine, dt, cost);
+    if (stats) {
+      TimedDraw(engine, cost);
+      stats->Add(cost);
+    }
     if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
     if (trace.exitHit() || engine.quitRequested()) return kExitOk;
     if (engine.time().time() + 1e-9 >= o.maxSeconds) return kExitTimedOut;
@@ -174,7 +199,8 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window) {
   }
 }
 
-int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace, SDL_Window* window) {
+int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace, SDL_Window* window,
+                FrameStats* stats) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
   for (;;) {
@@ -183,10 +209,14 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / freq);
     last = now;
-    engine.Frame(dt);
-    engine.Draw(kClearColor);
+    FrameCost cost;
+    TimedFrame(engine, dt, cost);
+    TimedDraw(engine, cost);
     if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
+    const auto presenting = std::chrono::steady_clock::now();
     engine.renderer()->Present();
+    cost.presentMs = MillisecondsSince(presenting);
+    if (stats) stats->Add(cost);
     if (trace.exitHit() || engine.quitRequested()) return kExitOk;
     if (o.maxSecondsGiven && engine.time().time() >= o.maxSeconds) return kExitTimedOut;
     double budget = 1.0 / std::max(1, engine.time().targetFrameRate());
@@ -285,7 +315,11 @@ int Run(const RunOptions& options) {
         std::cerr << "no game named " << o.game << " (unknown, or not built yet)\n";
         status = kExitBadArgs;
       } else {
-        status = o.headless ? RunHeadless(engine, o, feed, trace) : RunWindowed(engine, o, feed, trace, window);
+        std::optional<FrameStats> stats;
+        if (o.frameStats) stats.emplace();
+        FrameStats* s = stats ? &*stats : nullptr;
+        status = o.headless ? RunHeadless(engine, o, feed, trace, s) : RunWindowed(engine, o, feed, trace, window, s);
+        if (stats) std::cerr << stats->Summary() << "\n";
       }
       if (window) WindowPlacement::Remember(window, engine.store());
     }

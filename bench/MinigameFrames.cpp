@@ -16,9 +16,10 @@ constexpr float kFrame = 1.f / 60;
 constexpr int kPastCountdown = 240;  // frames from start-up to play
 
 constexpr const char* kMinigames[] = {
-    "BullfightGame", "ClapHandsGame", "HorseRacingGame", "AnswerGame",  "CountFishGame",
-    "WhackamoleGame", "FlopGame",     "FoodieGame",      "PingPongGame", "PinballGame",
-    "BouncyBallGame", "TankGame",     "KnifeGame",       "SkyscraperGame", "MonopolyGame",
+    "BullfightGame", "ClapHandsGame", "HorseRacingGame", "AnswerGame", "CountFishGame",
+    "WhackamoleGame", "FlopGame", "FoodieGame", "PingPongGame", "PinballGame", "BouncyBallGame",
+    "TankGame", "KnifeGame", "SkyscraperGame", "MonopolyGame", "KanGarooGame", "ArcheryGame",
+    "ShootGame", "RoadWarGame", "NinjaEscapeGame", "BirdGame", "CatGame", "CatchAnimalsGame",
 };
 constexpr uint64_t kMonkeySeed = 3;
 

@@ -59,15 +59,16 @@ void GamePrefabBaseMg::OnDisable() {
   }
 }
 
-void GamePrefabBaseMg::GameEnd() {
+void GamePrefabBaseMg::GameEnd() { GameEnd(gardeVal_ >= gardeEnemyVal_); }
+
+void GamePrefabBaseMg::GameEnd(bool isRedWin) {
   if (ended_) return;
   GameEndCallback();
   ended_ = true;
   GameMg::Instance().SetIsGameStart(false);
-  bool redWin = gardeVal_ >= gardeEnemyVal_;
   eng::Ref<eng::Node> self = node();
   if (auto* host = GameBoxMg::Instance())
-    host->GameEnd(redWin, [self] { if (self) self->Destroy(); });
+    host->GameEnd(isRedWin, [self] { if (self) self->Destroy(); });
 }
 
 }  // namespace dp

@@ -35,6 +35,8 @@ class GamePrefabBaseMg : public eng::Component, public IScoreBoard {
   void OnGardeBase(bool isRedWin);
   /// Ends the game once: later calls, and score changes after it, are ignored.
   void GameEnd();
+  /// Ends the game once with this winner, whatever the scores (a side that fell loses at 0 : 0).
+  void GameEnd(bool isRedWin);
   bool HasEnded() const { return ended_; }
 
   eng::Text* RedScoreText() const override;

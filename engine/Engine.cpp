@@ -1,6 +1,7 @@
 #include "engine/Engine.h"
 
 #include <cassert>
+#include <chrono>
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
@@ -85,11 +86,20 @@ void Engine::Frame(float realDelta) {
   if (afterFrame) afterFrame();
 }
 
-void Engine::Draw(Color clear) {
-  if (!renderer_) return;
+Engine::DrawStats Engine::Draw(Color clear) {
+  DrawStats stats;
+  if (!renderer_) return stats;
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
   drawList_.Reset(renderer_->UnitsPerPixel());
   CollectDrawList(scene_->root(), drawList_);
+  const auto collected = Clock::now();
   renderer_->Draw(drawList_, clear);
+  stats.collectMs = std::chrono::duration<double, std::milli>(collected - start).count();
+  stats.renderMs = std::chrono::duration<double, std::milli>(Clock::now() - collected).count();
+  stats.vertices = drawList_.vertices().size();
+  stats.drawCalls = drawList_.commands().size();
+  return stats;
 }
 
 void Engine::SetApplicationPaused(bool paused) {

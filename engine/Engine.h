@@ -75,7 +75,12 @@ class Engine {
   /// contacts, update, routines, tweens, late update, destruction, scene change.
   void Frame(float realDelta);
   /// Draws the current frame with the renderer (if any).
-  void Draw(Color clear);
+  /// What Draw did: the time to collect the draw list and to render it, and what it drew.
+  struct DrawStats {
+    double collectMs = 0, renderMs = 0;
+    size_t vertices = 0, drawCalls = 0;
+  };
+  DrawStats Draw(Color clear);
   /// The application went to the background or came back.
   void SetApplicationPaused(bool paused);
   bool applicationPaused() const { return paused_; }

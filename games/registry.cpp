@@ -1,18 +1,26 @@
 #include "games/Registry.h"
 
 #include "games/answer/Register.h"
+#include "games/archery/Register.h"
+#include "games/bird/Register.h"
 #include "games/bouncyball/Register.h"
 #include "games/bullfight/Register.h"
+#include "games/cat/Register.h"
+#include "games/catchanimals/Register.h"
 #include "games/clap/Register.h"
 #include "games/connection/Register.h"
 #include "games/countfish/Register.h"
 #include "games/flop/Register.h"
 #include "games/foodie/Register.h"
 #include "games/horse/Register.h"
+#include "games/kangaroo/Register.h"
 #include "games/knife/Register.h"
 #include "games/monopoly/Register.h"
+#include "games/ninja/Register.h"
 #include "games/pinball/Register.h"
 #include "games/pingpong/Register.h"
+#include "games/shoot/Register.h"
+#include "games/roadwar/Register.h"
 #include "games/skyscraper/Register.h"
 #include "games/tank/Register.h"
 #include "games/whackamole/Register.h"
@@ -38,7 +46,15 @@ void RegisterGames(eng::Resources& r) {
   BouncyBallGame::Register(r);
   PinballGame::Register(r);
   PingPongGame::Register(r);
+  RoadWarGame::Register(r);
+  NinjaEscapeGame::Register(r);
   Monopoly::Register(r);
+  KanGarooGame::Register(r);
+  ArcheryGame::Register(r);
+  ShootGame::Register(r);
+  BirdGame::Register(r);
+  CatGame::Register(r);
+  CatchAnimalsGame::Register(r);
 }
 
 }  // namespace dp

@@ -128,4 +128,19 @@ TEST(Harness, WaitHoldsTheScriptUntilTheEvent) {
   EXPECT_NEAR(mark - start, 0.1, 0.05);
 }
 
+TEST(Harness, FrameStatsTimeEveryFrameAndSumUpAtTheEnd) {
+  auto run = RunGame({"--max-seconds", "0.25", "--frame-stats"});
+  EXPECT_EQ(run.exitCode, 3);
+  auto frames = run.All("frame_stats");
+  ASSERT_EQ(frames.size(), 15u) << "a headless run with statistics draws every frame";
+  for (const char* key : {"update_ms", "draw_list_ms", "render_ms", "present_ms"})
+    EXPECT_GE(frames.back().value(key, -1.0), 0.0) << key;
+  EXPECT_GT(frames.back().value("vertices", 0), 0) << "the home screen draws";
+  auto summary = run.First("frame_stats_summary");
+  ASSERT_FALSE(summary.is_null());
+  EXPECT_EQ(summary["frames"], 15);
+  EXPECT_LE(summary.value("median_ms", 0.0), summary.value("p95_ms", 0.0));
+  EXPECT_NE(run.errors.find("frame-stats frames=15 median_ms="), std::string::npos) << run.errors;
+}
+
 }  // namespace

@@ -46,6 +46,14 @@ eng::Node* Badge(eng::Node* parent, const char* name, bool red, float y, bool fa
 }
 }  // namespace
 
+void DrawEmblemTile(eng::DrawList& d, eng::Vec2 min, eng::Vec2 size, eng::Color tint) {
+  const float radius = size.x * 0.12f, half = size.y / 2;
+  d.RoundRect(min, size, radius, Palette::BlueDeep * tint);
+  d.RoundRect(min, {size.x, half}, radius, Palette::RedDeep * tint);
+  d.Rect({min.x, min.y + half - radius}, {size.x, radius}, Palette::RedDeep * tint);
+  d.Rect({min.x, min.y + half - size.y * 0.006f}, {size.x, size.y * 0.012f}, eng::Color(1, 1, 1, 0.6f) * tint);
+}
+
 void RegisterPictures(eng::Resources& r) { r.RegisterPicture(kBackdrop, DrawBackdrop); }
 
 eng::Node* Backdrop(eng::Node* parent) {

@@ -5,6 +5,7 @@
 #include "engine/base/Vec2.h"
 
 namespace eng {
+class DrawList;
 class Node;
 class Resources;
 class Text;
@@ -22,6 +23,10 @@ void RegisterPictures(eng::Resources& resources);
 
 /// A backdrop stretched over parent: blue half on top, red half below.
 eng::Node* Backdrop(eng::Node* parent);
+
+/// The rounded tile a minigame's emblem is drawn on: blue above, red below, a light seam
+/// between, in the picture's box.
+void DrawEmblemTile(eng::DrawList& list, eng::Vec2 min, eng::Vec2 size, eng::Color tint);
 
 struct ScoreTexts {
   eng::Text* red = nullptr;

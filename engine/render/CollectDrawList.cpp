@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Renderer.h"
 #include "engine/scene/Node.h"
 
@@ -18,6 +21,12 @@ void Collect(Node* n, const Affine& parentWorld, DrawList& out) {
 }
 }  // namespace
 
-void CollectDrawList(Node* root, DrawList& out) { Collect(root, Affine{}, out); }
+void CollectDrawList(Node* root, DrawList& out) {
+  // The root spans the canvas, which is what the window shows.
+  const Affine world = root->LocalMatrix();
+  const Vec2 a = world.Apply(root->rectMin()), b = world.Apply(root->rectMin() + root->size());
+  out.SetView({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::abs(b.x - a.x), std::abs(b.y - a.y)});
+  Collect(root, Affine{}, out);
+}
 
 }  // namespace eng

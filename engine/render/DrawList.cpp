@@ -71,7 +71,28 @@ void DrawList::Reset(float unitsPerPixel) {
   transforms_.assign(1, Affine{});
   alphas_.assign(1, 1.f);
   clips_.clear();
+  view_.reset();
   unitsPerPixel_ = unitsPerPixel > 0 ? unitsPerPixel : 1;
+}
+
+void DrawList::SetView(Vec2 min, Vec2 size) { view_ = std::make_pair(min, size); }
+
+bool DrawList::InView(Vec2 min, Vec2 size) const {
+  const std::pair<Vec2, Vec2>* area = !clips_.empty() ? &clips_.back() : view_ ? &*view_ : nullptr;
+  if (!area) return true;
+  const Vec2 corners[4] = {ToCanvas(min), ToCanvas(min + Vec2{size.x, 0}), ToCanvas(min + size),
+                           ToCanvas(min + Vec2{0, size.y})};
+  Vec2 lo = corners[0], hi = corners[0];
+  for (Vec2 p : corners) {
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  // Half the shape's own size and a fixed rim: shadows, outlines and pictures drawn a little
+  // past their box still show when only they reach into view.
+  const float margin = 0.5f * std::max(hi.x - lo.x, hi.y - lo.y) + 64.f;
+  const Vec2 areaMin = area->first, areaMax = area->first + area->second;
+  return hi.x + margin >= areaMin.x && lo.x - margin <= areaMax.x && hi.y + margin >= areaMin.y &&
+         lo.y - margin <= areaMax.y;
 }
 
 // --- state stacks

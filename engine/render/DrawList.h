@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Affine.h"
@@ -65,6 +66,13 @@ class DrawList {
   /// Clips to the axis-aligned bounds of the local rectangle (as seen on the canvas).
   void PushClip(Vec2 min, Vec2 size);
   void PopClip();
+  /// The visible part of the canvas (the screen); shapes beyond it and beyond the current
+  /// clip are culled by the components that ask InView. Unset, nothing is culled by it.
+  void SetView(Vec2 min, Vec2 size);
+  /// False when the local rectangle, with a margin for shadows, outlines and art that spills
+  /// a little, lies wholly outside the current clip or the view: drawing it would only make
+  /// triangles nobody sees.
+  bool InView(Vec2 min, Vec2 size) const;
 
   // --- shapes (filled, anti-aliased)
   void Rect(Vec2 min, Vec2 size, Color c) { RoundRect(min, size, 0, c); }
@@ -126,6 +134,7 @@ class DrawList {
   std::vector<Affine> transforms_{Affine{}};
   std::vector<float> alphas_{1.f};
   std::vector<std::pair<Vec2, Vec2>> clips_;
+  std::optional<std::pair<Vec2, Vec2>> view_;
   float unitsPerPixel_ = 1;
 };
 

@@ -107,6 +107,7 @@ void Image::DrawPictureFill(DrawList& list, Color c) const {
 
 void Image::OnDraw(DrawList& list) {
   if (fillMethod_ != FillMethod::None && fillAmount_ <= 0) return;
+  if (!list.InView(node()->rectMin(), node()->size())) return;
   DrawShadow(list);
   DrawFilled(list, DrawColor());
   if (outlineWidth_ > 0 && shape_ != ImageShape::Picture) {

@@ -20,7 +20,7 @@ void Text::SetOutline(float width, Color c) {
 }
 
 void Text::OnDraw(DrawList& list) {
-  if (text_.empty()) return;
+  if (text_.empty() || !list.InView(node()->rectMin(), node()->size())) return;
   TextStyle drawn = style_;
   drawn.color = DrawColor();
   drawn.outlineColor = Faded(style_.outlineColor);

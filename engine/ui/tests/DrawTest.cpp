@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "engine/ui/tests/UiFixture.h"
@@ -100,6 +101,39 @@ TEST_F(DrawTest, EveryShapeAndWidgetDraws) {
   auto clips = std::count_if(list.commands().begin(), list.commands().end(),
                              [](const DrawList::Command& c) { return c.kind == DrawList::Kind::Clip; });
   EXPECT_EQ(clips, 2) << "the picture's fill and the list's mask";
+}
+
+// Shapes nobody can see are not tessellated: wholly off the screen, or wholly outside the mask
+// they sit in. One that reaches into view, even by half, is drawn whole.
+TEST_F(DrawTest, ShapesOutsideTheScreenOrTheirMaskAreCulled) {
+  struct Case { const char* what; Vec2 pos; bool masked; bool drawn; };
+  const Case cases[] = {
+      {"in the middle", {0, 0}, false, true},
+      {"half off the right edge", {562, 0}, false, true},
+      {"far off the right edge", {3000, 0}, false, false},
+      {"far below the screen", {0, -4000}, false, false},
+      {"inside its mask", {0, 0}, true, true},
+      {"outside its mask, though on screen", {400, 0}, true, false},
+  };
+  for (const Case& c : cases) {
+    root()->DestroyChildren();
+    Frame();
+    Node* parent = root();
+    if (c.masked) {
+      Image* window = UiBuild::MakeImage("Window", root(), {0, 0}, {200, 200}, Color(0, 0, 0, 0));
+      window->node()->AddComponent<RectMask>();
+      parent = window->node();
+    }
+    UiBuild::MakeImage("Probe", parent, c.pos, {200, 200}, Color(1, 0, 0));
+    Text* label = UiBuild::MakeText("Label", parent, c.pos, {200, 80}, "07", 48, Color(0, 0, 1));
+    ASSERT_TRUE(label);
+    const DrawList& list = Collect();
+    bool red = false, text = false;
+    for (const Vertex& v : list.vertices()) red |= v.color.r > 0.9f && v.color.g < 0.1f;
+    for (const DrawList::Command& cmd : list.commands()) text |= cmd.kind == DrawList::Kind::Text;
+    EXPECT_EQ(red, c.drawn) << c.what;
+    EXPECT_EQ(text, c.drawn) << c.what;
+  }
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "games/bird/Register.h"
+
+#include "games/bird/BirdPictures.h"
+#include "games/bird/BirdSounds.h"
+#include "games/bird/BirdTemplate.h"
+
+namespace BirdGame {
+
+void Register(eng::Resources& r) {
+  Pictures::Register(r);
+  Sounds::Register(r);
+  RegisterTemplate(r);
+}
+
+}  // namespace BirdGame

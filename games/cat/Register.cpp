@@ -1,0 +1,15 @@
+#include "games/cat/Register.h"
+
+#include "games/cat/CatPictures.h"
+#include "games/cat/CatSounds.h"
+#include "games/cat/CatTemplate.h"
+
+namespace CatGame {
+
+void Register(eng::Resources& r) {
+  Pictures::Register(r);
+  Sounds::Register(r);
+  RegisterTemplate(r);
+}
+
+}  // namespace CatGame
