@@ -2,14 +2,19 @@
 
 #include "ads/AdsMg.h"
 #include "ads/FullScreenAdsMg.h"
+#include "core/DialogService.h"
 #include "engine/base/Log.h"
+#include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 
 namespace dp {
 
 void NativeAdsMg::Start() {
   if (icon) icon->node()->SetActive(false);
+  if (auto* button = icon ? icon->node()->GetComponent<eng::Button>() : nullptr)
+    button->onClick.Add([this] { OnTap(); });
   auto& ads = AdsMg::Instance();
   if (!ads.Enabled()) return;
   if (ads.IsAdsInitEnd) RequestNativeAd();
@@ -31,6 +36,14 @@ void NativeAdsMg::RequestNativeAd() {
     self->nativeAd = ad;
     self->nativeAdLoaded = true;
   });
+}
+
+void NativeAdsMg::OnTap() {
+  if (!nativeAd) return;
+  eng::Trace::Emit("ad", {{"format", ToString(AdFormat::Native)}, {"action", "clicked"}, {"name", nativeAd->game}});
+  auto data = std::make_shared<IOpenDialogData>();
+  data->GameInfo = std::make_shared<IGameInfoDialog>(nativeAd->game);
+  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::GameInfo, false, data);
 }
 
 void NativeAdsMg::Update() {

@@ -23,6 +23,8 @@ class NativeAdsMg : public eng::Component {
   void OnDestroy() override;
 
  private:
+  /// A house ad promotes our own games: the tap opens the promoted game's information.
+  void OnTap();
   uint64_t initSubscription_ = 0;
 };
 

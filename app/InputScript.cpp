@@ -71,7 +71,7 @@ struct Arity {
 };
 constexpr Arity kArity[] = {{"down", 3, 3},    {"move", 3, 3},  {"up", 3, 3},      {"tap", 1, 2},
                             {"mouse", 3, 3},   {"key", 1, 1},   {"keydown", 1, 1}, {"keyup", 1, 1},
-                            {"pause", 0, 0},   {"resume", 0, 0}, {"wait", 1, 1}};
+                            {"pause", 0, 0},   {"resume", 0, 0}, {"wait", 1, 1},  {"wheel", 3, 3}};
 
 /// Checks the line's arguments and reads its numbers into it; "" when it is sound, else the
 /// problem.
@@ -95,6 +95,11 @@ std::string CheckArgs(InputScript::Line& l) {
   } else if (l.action == "mouse") {
     if (a[0] != "down" && a[0] != "up") return "mouse takes down or up, not '" + a[0] + "'";
     if (!ToPoint(a[1], a[2], l.point)) return "bad point " + a[1] + " " + a[2];
+  } else if (l.action == "wheel") {
+    if (!ToPoint(a[0], a[1], l.point)) return "bad point " + a[0] + " " + a[1];
+    eng::Vec2 notches;
+    if (!ToPoint("0", a[2], notches)) return "bad notches '" + a[2] + "'";
+    l.scroll = notches.y;
   } else if (l.action == "key" || l.action == "keydown" || l.action == "keyup") {
     const std::string name = InputScript::KeyName(a[0]);
     if (name.empty()) return "unknown key '" + a[0] + "'";
@@ -188,6 +193,9 @@ void InputScript::Run(eng::Engine& engine, const Line& l) {
   } else if (l.action == "mouse") {
     input.QueueMouseMove(l.point);
     input.QueueMouseButton(l.args[0] == "down", l.point);
+  } else if (l.action == "wheel") {
+    input.QueueMouseMove(l.point);
+    input.QueueScroll({0, l.scroll});
   } else if (l.action == "key") {
     input.QueueKey(l.args[0], true);
     pendingUps_.push_back({frame + 1, 0, {}, l.args[0]});

@@ -18,12 +18,13 @@ class InputScript {
   struct Line {
     bool relative = false;
     double time = 0;
-    std::string action;  ///< down move up tap mouse key keydown keyup pause resume wait
+    std::string action;  ///< down move up tap mouse wheel key keydown keyup pause resume wait
     std::vector<std::string> args;
     int lineNo = 0;
     int id = 0;          ///< the finger of down, move and up
     eng::Vec2 point;     ///< where a touch, tap or mouse event lands, unless target is set
     std::string target;  ///< tap @PATH: the name path of the node to tap
+  float scroll = 0;    ///< wheel: notches, positive towards the top
   };
 
   /// Parses the file's text; false with error ("LINE: problem: text") on a bad line.

@@ -13,6 +13,7 @@
 #include "app/FrameStats.h"
 #include "app/InputScript.h"
 #include "app/Monkey.h"
+#include "app/WindowPlacement.h"
 #include "catalog/GameConfig.h"
 #include "context/PureSingleton.h"
 #include "engine/Engine.h"
@@ -169,7 +170,12 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window) {
       case SDL_MOUSEMOTION:
         if (ev.motion.which != SDL_TOUCH_MOUSEID) input.QueueMouseMove(r->WindowToCanvas(ev.motion.x, ev.motion.y));
         break;
-      case SDL_MOUSEWHEEL: dp::GameApp::OnMouseWheel(float(ev.wheel.y)); break;
+      case SDL_MOUSEWHEEL: {
+        // Touchpads report fractions of a notch; "natural" scrolling arrives flipped.
+        const float flip = ev.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1.f : 1.f;
+        input.QueueScroll(eng::Vec2{ev.wheel.preciseX, ev.wheel.preciseY} * flip);
+        break;
+      }
       case SDL_FINGERDOWN:
       case SDL_FINGERMOTION:
       case SDL_FINGERUP: {
@@ -181,6 +187,7 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window) {
       }
       case SDL_KEYDOWN:
       case SDL_KEYUP:
+        if (WindowPlacement::HandleKey(window, ev)) break;
         if (!ev.key.repeat) {
           std::string name = SDL_GetKeyName(ev.key.keysym.sym);
           for (auto& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
@@ -270,8 +277,9 @@ int Run(const RunOptions& options) {
       return kExitBadArgs;
     }
     int w = o.windowW ? o.windowW : 450, h = o.windowH ? o.windowH : 974;
+    // Hidden until the store has told where it last was, so it does not jump.
     window = SDL_CreateWindow("Duel Party", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
     if (!window) {
       std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
       SDL_Quit();
@@ -297,6 +305,8 @@ int Run(const RunOptions& options) {
       eng::Engine engine(eo);
       if (!o.lang.empty()) engine.platform().SetLanguageOverride(o.lang);
       if (window) {
+        WindowPlacement::Restore(window, engine.store(), o.windowW != 0);
+        SDL_ShowWindow(window);
         engine.SetRenderer(eng::Renderer::CreateWindowed(window));
         engine.SetAudio(eng::AudioDevice::CreateMixer());
       }
@@ -311,6 +321,7 @@ int Run(const RunOptions& options) {
         status = o.headless ? RunHeadless(engine, o, feed, trace, s) : RunWindowed(engine, o, feed, trace, window, s);
         if (stats) std::cerr << stats->Summary() << "\n";
       }
+      if (window) WindowPlacement::Remember(window, engine.store());
     }
     eng::Log::SetSink(nullptr);
     eng::Trace::SetSink(nullptr);

@@ -45,6 +45,8 @@ class DialogService {
                           std::shared_ptr<IOpenDialogData> data = nullptr) = 0;
   virtual void CloseAllDialog() = 0;
   virtual int GetDialogCount() const = 0;
+  /// The home screen is up and no other dialog is open or opening over it.
+  virtual bool IsHomeAlone() const = 0;
   /// An ad is being shown: coming back to the foreground shows no further ad for a while.
   virtual void HoldForegroundAds() = 0;
 

@@ -167,7 +167,15 @@ void GameBoxMg::OnScore() {
 
 eng::Routine GameBoxMg::ScoreRoutine() {
   co_await eng::WaitSeconds{0.5f};
-  if (auto* dialogs = DialogService::Current()) dialogs->OpenDialog(ActivityUrls::LikeView, false);
+  // Asking over a tournament's next game or any other dialog would bury what the player
+  // came for: the prompt waits for the home screen alone.
+  for (;;) {
+    auto* dialogs = DialogService::Current();
+    if (!dialogs) co_return;
+    if (dialogs->IsHomeAlone()) break;
+    co_await eng::NextFrame();
+  }
+  DialogService::Current()->OpenDialog(ActivityUrls::LikeView, false);
 }
 
 void GameBoxMg::ReportScores() {

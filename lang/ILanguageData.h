@@ -25,8 +25,9 @@ struct IMonopolyGame {
 };
 struct ITipsMsg { std::string Prompt, Lack_ADS, RDIng, ScoreTips1, ScoreTips2, likeTitle, yes, noLike, SelLanguage, PkLackGames, NoGame; };
 struct IKeyHelp { std::string title, red, blue; };
-/// Short words the screens draw themselves: badges, the ad tag and pitch, the computer's turn.
-struct ILabels { std::string ok, hot, newBadge, ad, adPitch, computerTurn; };
+/// Short words the screens draw themselves: badges, the ad tag and pitch, the computer's turn,
+/// the tip for a link the data leaves empty.
+struct ILabels { std::string ok, hot, newBadge, ad, adPitch, computerTurn, noAddress; };
 
 struct ILanguageData {
   std::optional<IPublicString> PublicString;

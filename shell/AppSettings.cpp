@@ -2,6 +2,11 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "lang/LanguageMg.h"
+#include "util/TipsUtil.h"
+
 namespace dp {
 
 bool AppSettings::Load(const std::string& jsonText) {
@@ -13,6 +18,15 @@ bool AppSettings::Load(const std::string& jsonText) {
   take("privacyPolicyUrl", privacyPolicyUrl);
   take("storePageUrl", storePageUrl);
   return true;
+}
+
+void AppSettings::Open(const std::string& url, const char* what) {
+  if (!url.empty()) {
+    eng::Engine::Get().platform().OpenUrl(url);
+    return;
+  }
+  eng::Log::Warning(std::string("no ") + what + " address is set");
+  TipsUtil::Instance().Msg(Language::Label(&Language::ILabels::noAddress, "This link is not available yet."));
 }
 
 }  // namespace dp

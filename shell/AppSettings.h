@@ -14,6 +14,9 @@ class AppSettings : public PureSingleton<AppSettings> {
 
   /// Takes the fields the text holds; false (and the values unchanged) when it is no object.
   bool Load(const std::string& jsonText);
+  /// Opens one of these addresses; an empty one tells the player in a tip instead, so a tap
+  /// never goes unanswered. what names the address in the log.
+  static void Open(const std::string& url, const char* what);
 };
 
 }  // namespace dp

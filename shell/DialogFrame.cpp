@@ -36,13 +36,6 @@ eng::Node* ActionButton(eng::Node* parent, const std::string& name, eng::Vec2 at
   return b->node();
 }
 
-eng::Node* CloseButton(eng::Node* parent, const std::string& name, eng::Vec2 at) {
-  auto* b = eng::UiBuild::MakeButton(name, parent, at, {110, 110}, Palette::Red);
-  b->node()->GetComponent<eng::Image>()->SetEllipse();
-  GameChrome::Label(b->node(), "X", "X", {0, 0}, {90, 90}, 56, eng::Color::White())->SetBold(true);
-  return b->node();
-}
-
 uint64_t OnClick(eng::Node* node, std::function<void()> fn) {
   auto* b = node ? node->GetComponent<eng::Button>() : nullptr;
   if (!b) return 0;

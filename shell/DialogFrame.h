@@ -23,8 +23,6 @@ eng::Node* Panel(eng::Node* root, eng::Vec2 size, eng::Vec2 at = {0, 0});
 /// A pill button with a label; its node carries a Button.
 eng::Node* ActionButton(eng::Node* parent, const std::string& name, eng::Vec2 at, eng::Vec2 size, eng::Color color,
                         const std::string& label, eng::Color labelColor = eng::Color::White());
-/// The round red close button.
-eng::Node* CloseButton(eng::Node* parent, const std::string& name, eng::Vec2 at);
 /// Subscribes fn (with the tap sound) to the button on node; returns the id for Unsubscribe.
 uint64_t OnClick(eng::Node* node, std::function<void()> fn);
 void Unsubscribe(eng::Node* node, uint64_t id);

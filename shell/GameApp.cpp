@@ -176,6 +176,4 @@ void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
   engine.LoadScene(kLoadScene);
 }
 
-void GameApp::OnMouseWheel(float) {}
-
 }  // namespace dp

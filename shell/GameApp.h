@@ -19,8 +19,6 @@ struct GameAppOptions {
 class GameApp {
  public:
   static void Install(eng::Engine& engine, const GameAppOptions& options);
-  /// A turn of the mouse wheel scrolls the list under the pointer.
-  static void OnMouseWheel(float notches);
 };
 
 }  // namespace dp

@@ -52,7 +52,7 @@ eng::Node* Build(eng::Node* parent) {
       ActionButton(box, "BtnPkUserGo", {210, -390}, {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
   auto* keys = GameChrome::Label(box, "KeyHelp", KeyHelp(), {0, -575}, {880, 110}, 34, Palette::Ink.WithAlpha(0.7f));
   keys->SetWrap(true);
-  view->BtnCloseGo = CloseButton(box, "BtnCloseGo", {410, 620});
+  view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", {410, 620});
   return root;
 }
 }  // namespace

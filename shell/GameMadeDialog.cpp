@@ -20,12 +20,13 @@
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/PictureBox.h"
 
 namespace dp {
 namespace {
 constexpr const char* kTemplate = "Dialogs/GameMode";
-constexpr float kStrip = 2120;       // anchored x of the strip is -kStrip × the slider value
-constexpr float kPicture = 1060;     // one difficulty picture's width
+constexpr float kPicture = 900;           // one difficulty picture's width
+constexpr float kStrip = 2 * kPicture;    // anchored x of the strip is -kStrip × the slider value
 constexpr float kSnapSeconds = 1;
 
 // One difficulty picture: a medal with as many stars as the level is hard.
@@ -35,14 +36,12 @@ void DrawLevel(eng::DrawList& d, eng::Vec2 min, eng::Vec2 size, eng::Color tint,
   d.Circle(c + eng::Vec2{0, -r * 0.06f}, r, Palette::Shadow * tint);
   d.Circle(c, r, tone * tint);
   d.Ring(c, r * 0.86f, r * 0.06f, eng::Color(1, 1, 1, 0.6f * tint.a));
+  // Three stars shrink so the outer ones keep clear of the ring.
+  const float outer = r * (stars >= 3 ? 0.22f : 0.28f), gap = outer * 2.2f;
+  const PictureBox canvas{{0, 0}, {1, 1}};
   for (int s = 0; s < stars; ++s) {
-    eng::Vec2 at = c + eng::Vec2{(float(s) - float(stars - 1) / 2) * r * 0.62f, 0};
-    std::vector<eng::Vec2> star;
-    for (int k = 0; k < 10; ++k) {
-      float a = eng::kPi / 2 + float(k) * eng::kPi / 5;
-      star.push_back(at + eng::Vec2::FromAngle(a) * (k % 2 ? r * 0.12f : r * 0.28f));
-    }
-    d.Polygon(star, eng::Color::White() * tint);
+    eng::Vec2 at = c + eng::Vec2{(float(s) - float(stars - 1) / 2) * gap, 0};
+    d.Polygon(canvas.Star(at, outer, outer * 0.43f, 5), eng::Color::White() * tint);
   }
 }
 
@@ -60,7 +59,7 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* root = DialogFrame::Root(parent, "GameMode");
   auto* view = root->AddComponent<GameMadeDialog>();
   view->IsOpenAni = true;
-  eng::Node* box = DialogFrame::Panel(root, {1100, 1400});
+  eng::Node* box = DialogFrame::Panel(root, {960, 1400});
 
   eng::Node* window = eng::UiBuild::MakeNode("IcoView", box, {0, 260}, {kPicture, 560});
   window->AddComponent<eng::RectMask>();

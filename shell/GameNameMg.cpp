@@ -101,6 +101,7 @@ void GameNameMg::OnPointerClick(eng::PointerEventData&) {
     analytics.LogEvent("Tap_" + GamePrefabName);
     return;
   }
+  TipsUtil::Instance().Hide();
   auto data = std::make_shared<IOpenDialogData>();
   data->GameInfo = std::make_shared<IGameInfoDialog>(GamePrefabName);
   if (auto* ui = UIMg::Instance()) ui->OpenDialog(ActivityUrls::GameInfo, false, data);

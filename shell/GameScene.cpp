@@ -60,6 +60,20 @@ eng::Node* MatchButton(eng::Node* root) {
   return b->node();
 }
 
+// The house ad for one of our games: its tile picture with an "AD" tag; a tap opens that
+// game's information dialog.
+void NativeAdIcon(eng::Node* root) {
+  auto* icon = eng::UiBuild::MakeImage("NativeAdIcon", root, {450, 370}, {120, 120});
+  icon->SetRoundRect(24);
+  icon->node()->AddComponent<eng::Button>();
+  auto* tag = eng::UiBuild::MakeImage("AdTag", icon->node(), {-34, 50}, {64, 36}, Palette::Gold);
+  tag->SetRoundRect(12);
+  tag->SetRaycastTarget(false);
+  GameChrome::Label(tag->node(), "Text", Language::Label(&Language::ILabels::ad, "AD"), {0, 0}, {60, 32}, 26, Palette::Ink)
+      ->SetBold(true);
+  root->AddComponent<NativeAdsMg>()->icon = icon;
+}
+
 void BuildList(eng::Node* root) {
   auto* scroll = eng::UiBuild::MakeScrollView("GameList", root, {0, -390}, {kListWidth, kListHeight}, kListHeight);
   eng::Node* content = scroll->content();
@@ -96,7 +110,8 @@ eng::Node* Build(eng::Node* parent) {
   GameChrome::Label(root, "Vs", "VS", {0, 700}, {240, 160}, 110, Palette::Gold)->SetBold(true);
   view->matchGo = MatchButton(root);
   BuildList(root);
-  SetupMg::Build(root);
+  NativeAdIcon(root);
+  SetupMg::Build(root);  // after the ad icon: the open settings column lies over it
   auto* globe = eng::UiBuild::MakeButton("BtnLanguage", root, {0, 0}, {150, 150}, Palette::BlueDeep);
   globe->node()->SetAnchors({0, 1}, {0, 1});
   globe->node()->SetAnchoredPosition({110, -110});
@@ -105,9 +120,6 @@ eng::Node* Build(eng::Node* parent) {
   globeIcon->SetPicture("Home/Globe");
   globeIcon->SetRaycastTarget(false);
   view->languageGo = globe->node();
-  auto* native = eng::UiBuild::MakeImage("NativeAdIcon", root, {450, 370}, {120, 120});
-  native->SetRaycastTarget(false);
-  root->AddComponent<NativeAdsMg>()->icon = native;
   view->audioSource = root->AddComponent<eng::AudioSource>();
   view->audioSource->clip = eng::Engine::Get().resources().LoadClip("Sound/bg");
   view->audioSource->channel = eng::AudioChannel::Music;

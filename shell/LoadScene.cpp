@@ -55,12 +55,7 @@ eng::Routine LoadScene::ReadSettings() {
 }
 
 void LoadScene::OpenPrivacyPolicy() {
-  const std::string& url = AppSettings::Instance().privacyPolicyUrl;
-  if (url.empty()) {
-    eng::Log::Warning("no privacy policy address is set");
-    return;
-  }
-  eng::Engine::Get().platform().OpenUrl(url);
+  AppSettings::Open(AppSettings::Instance().privacyPolicyUrl, "privacy policy");
 }
 
 eng::Routine LoadScene::WaitForAd(bool openAd) {

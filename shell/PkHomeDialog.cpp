@@ -48,7 +48,7 @@ eng::Node* Build(eng::Node* parent) {
   view->GameListGo = fan;
   view->BtnAiGo = ActionButton(box, "BtnAiGo", {-210, -400}, {380, 150}, Palette::Red, Or(home ? home->vsAi : "", "VS AI"));
   view->BtnUserGo = ActionButton(box, "BtnUserGo", {210, -400}, {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
-  view->btnClose = CloseButton(box, "btnClose", {410, 550});
+  view->btnClose = GameChrome::CloseButton(box, "btnClose", {410, 550});
   return root;
 }
 

@@ -38,7 +38,7 @@ eng::Node* Build(eng::Node* parent) {
     b->node()->GetComponent<eng::Image>()->SetPicture(view->starDefaultSpr);
     view->starGo[size_t(i)] = b->node();
   }
-  view->BtnCloseGo = CloseButton(box, "BtnCloseGo", {420, 330});
+  view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", {420, 330});
   return root;
 }
 }  // namespace
@@ -74,11 +74,7 @@ void ScoreDialog::OnStar(int k) {
 eng::Routine ScoreDialog::Jump(int k) {
   if (k == 5) LocalStorageUtil::SetBool(LocalStorageKey::IsScore, true);
   co_await eng::WaitSeconds{1.f};
-  if (k == 5) {
-    const std::string& url = AppSettings::Instance().storePageUrl;
-    if (url.empty()) eng::Log::Warning("no store page address is set");
-    else eng::Engine::Get().platform().OpenUrl(url);
-  }
+  if (k == 5) AppSettings::Open(AppSettings::Instance().storePageUrl, "store page");
   Close();
 }
 

@@ -69,11 +69,7 @@ void SetupMg::Start() {
   buttons_.Add(BtnSound.get(), [this] { ToggleSound(); });
   buttons_.Add(BtnShake.get(), [this] { ToggleShake(); });
   buttons_.Add(BtnFps.get(), [this] { ToggleFps(); });
-  buttons_.Add(BtnFk.get(), [] {
-    const std::string& url = AppSettings::Instance().privacyPolicyUrl;
-    if (url.empty()) eng::Log::Warning("no feedback address is set");
-    else eng::Engine::Get().platform().OpenUrl(url);
-  });
+  buttons_.Add(BtnFk.get(), [] { AppSettings::Open(AppSettings::Instance().privacyPolicyUrl, "feedback"); });
   buttons_.Add(BtnScore.get(), [] {
     if (auto* ui = UIMg::Instance()) ui->OpenDialog(ActivityUrls::ScoreView, false);
   });

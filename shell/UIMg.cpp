@@ -98,7 +98,9 @@ void UIMg::OpenDialog(const std::string& name, bool closeAll, std::shared_ptr<IO
 }
 
 eng::Routine UIMg::OpenLater(std::string name, std::shared_ptr<IOpenDialogData> data) {
+  ++opening_;
   co_await eng::NextFrame();
+  --opening_;
   auto it = DialogMap.find(name);
   if (it == DialogMap.end() || !eng::Engine::Get().resources().HasTemplate(it->second)) {
     eng::Log::Warning("no dialog named " + name);
@@ -128,6 +130,19 @@ int UIMg::GetDialogCount() const {
   for (auto& c : node()->children())
     if (!c->IsDestroying()) ++n;
   return n;
+}
+
+bool UIMg::IsHomeAlone() const {
+  bool home = false;
+  for (auto& c : node()->children()) {
+    if (c->IsDestroying()) continue;
+    auto* v = c->GetComponent<ViewBase>();
+    if (v && v->IsClosing()) continue;
+    if (c->name() != ActivityUrls::GameHome) return false;
+    home = true;
+  }
+  // A dialog asked for this frame is not a child yet.
+  return home && !opening_;
 }
 
 int UIMg::GetLiveDialogCount() const {

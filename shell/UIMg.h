@@ -27,6 +27,7 @@ class UIMg : public eng::Component, public DialogService {
   void CloseAllDialog() override;
   /// Open views, the home screen included.
   int GetDialogCount() const override;
+  bool IsHomeAlone() const override;
   void HoldForegroundAds() override;
   /// Open views that are not on their way out.
   int GetLiveDialogCount() const;
@@ -48,6 +49,7 @@ class UIMg : public eng::Component, public DialogService {
   eng::Routine ReleaseAfterAd();
   eng::RoutineHandle releaseAfterAd_;
   std::shared_ptr<IOpenDialogData> openData_;
+  int opening_ = 0;  ///< dialogs asked for and not yet made
 };
 
 }  // namespace dp

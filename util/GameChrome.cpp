@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
@@ -103,6 +104,13 @@ eng::Text* Label(eng::Node* parent, const std::string& name, const std::string& 
   auto* t = eng::UiBuild::MakeText(name, parent, at, size, text, fontSize, color);
   t->SetLanguage(Language::LanguageMg::Instance().FontLanguage());
   return t;
+}
+
+eng::Node* CloseButton(eng::Node* parent, const std::string& name, eng::Vec2 at) {
+  auto* b = eng::UiBuild::MakeButton(name, parent, at, {110, 110}, Palette::Red);
+  b->node()->GetComponent<eng::Image>()->SetEllipse();
+  Label(b->node(), "X", "X", {0, 0}, {90, 90}, 56, eng::Color::White())->SetBold(true);
+  return b->node();
 }
 
 }  // namespace dp::GameChrome

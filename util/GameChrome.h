@@ -41,6 +41,9 @@ ScoreTexts ScoreBadgesAt(eng::Node* parent, eng::Vec2 redAt, bool blueFacesAcros
 /// A pill that tells one side it is their turn, pulsing gently while shown.
 eng::Node* TurnTag(eng::Node* parent, const std::string& name, bool red, eng::Vec2 at, bool facesAcross);
 
+/// The one close button of every dialog and tip: a red disc with a white cross.
+eng::Node* CloseButton(eng::Node* parent, const std::string& name, eng::Vec2 at);
+
 /// A text of the current language's font.
 eng::Text* Label(eng::Node* parent, const std::string& name, const std::string& text, eng::Vec2 at, eng::Vec2 size,
                  float fontSize, eng::Color color);

@@ -24,28 +24,24 @@ eng::Node* BuildFrame(eng::Node* parent) {
   card->SetColor(Palette::Paper);
   card->SetOutline(8, Palette::Gold);
   card->SetShadow({0, -14}, 26, Palette::Shadow);
+  // A tip only tells: taps pass through it to what lies beneath, all but its close button's.
+  card->SetRaycastTarget(false);
   auto* frame = root->AddComponent<InfoTipsFrameScale>();
   frame->target = root;
   frame->text_TipsTitle = GameChrome::Label(root, "Title", "", {0, 130}, {800, 100}, 64, Palette::Ink);
   frame->text_TipsTitle->SetBold(true);
   frame->text_TipsContent = GameChrome::Label(root, "Content", "", {0, -40}, {800, 220}, 52, Palette::Ink);
   frame->text_TipsContent->SetWrap(true);
-  eng::Node* close = eng::Node::Create("btnClose", root);
-  close->SetSize({90, 90});
-  close->SetAnchoredPosition({400, 160});
-  auto* x = close->AddComponent<eng::Image>();
-  x->SetEllipse();
-  x->SetColor(Palette::Red);
-  close->AddComponent<eng::Button>();
-  GameChrome::Label(close, "X", "X", {0, 0}, {80, 80}, 48, eng::Color::White())->SetBold(true);
-  frame->btnClose = close;
+  frame->text_TipsTitle->SetRaycastTarget(false);
+  frame->text_TipsContent->SetRaycastTarget(false);
+  frame->btnClose = GameChrome::CloseButton(root, "btnClose", {390, 150});
   return root;
 }
 }  // namespace
 
 void InfoTipsFrameScale::Start() {
   if (btnClose)
-    if (auto* b = btnClose->GetComponent<eng::Button>()) b->onClick.Add([this] { if (_IsScaleMark) StartScale(); });
+    if (auto* b = btnClose->GetComponent<eng::Button>()) b->onClick.Add([this] { HideNow(); });
 }
 
 void InfoTipsFrameScale::StartScale() {
@@ -67,7 +63,13 @@ void InfoTipsFrameScale::DisplayTipsFrameTextContent(const std::string& contents
 
 eng::Routine InfoTipsFrameScale::HideLater(float seconds) {
   co_await eng::WaitSeconds{seconds};
-  if (_IsScaleMark) StartScale();
+  HideNow();
+}
+
+void InfoTipsFrameScale::HideNow() {
+  // Closed by its button or sent away early, a tip is already on its way out.
+  if (!_IsScaleMark) return;
+  StartScale();
   eng::Ref<eng::Node> self = node();
   eng::tween::DelayedCall(self.get(), kDestroyAfterHide, [self] { if (self) self->Destroy(); });
 }
@@ -88,6 +90,11 @@ void TipsUtil::Msg(const std::string& contents, const std::string&, eng::Node* p
   frame->DisplayTipsFrameTextContent(contents, title, showTime);
   frame->StartScale();
   eng::Trace::Emit("tip", {{"text", contents}});
+}
+
+void TipsUtil::Hide() {
+  InfoTipsFrameScale* frame = _InfoTipsFrame.get();
+  if (frame && frame->IsShown()) frame->HideNow();
 }
 
 void TipsUtil::RegisterTemplate(eng::Resources& r) { r.RegisterTemplate(kTemplate, BuildFrame); }

@@ -27,6 +27,8 @@ class InfoTipsFrameScale : public Global_baseScalePopUp {
   void DisplayTipsFrameTextContent(const std::string& contents, const std::string& title, float time);
   /// Toggles the tip the way its type says.
   void StartScale();
+  /// Scales out now instead of after the show time, and goes away.
+  void HideNow();
 
   void Start() override;
 
@@ -43,6 +45,8 @@ class TipsUtil : public PureSingleton<TipsUtil> {
   /// language's prompt word, whatever title says.
   void Msg(const std::string& contents, const std::string& title = "Prompt", eng::Node* parent = nullptr,
            float showTime = 2.f);
+  /// Sends the latest tip away early, when what the player did next answers it.
+  void Hide();
   static void RegisterTemplate(eng::Resources& resources);
 };
 

@@ -72,6 +72,13 @@ void EventSystem::Process(const Input& input, Node* root) {
   if (input.GetMouseButtonDown()) Down(m, root);
   else if (m.down && m.data.delta.LengthSq() > 0) Move(m, root);
   if (input.GetMouseButtonUp() && m.down) Up(m, root);
+  if (input.scrollDelta() != Vec2{}) Scroll(m, root, input.scrollDelta());
+}
+
+void EventSystem::Scroll(PointerState& p, Node* root, Vec2 notches) {
+  // Only what lies under the pointer scrolls: a dialog over a list keeps the wheel to itself.
+  if (Node* hit = RaycastTop(root, p.data.position))
+    Send<IScrollHandler>(hit, [&](auto& h) { h.OnScroll(p.data, notches); });
 }
 
 void EventSystem::UpdateHover(PointerState& p, Node* root) {

@@ -31,6 +31,7 @@ class EventSystem {
   void Move(PointerState& p, Node* root);
   void Up(PointerState& p, Node* root);
   void UpdateHover(PointerState& p, Node* root);
+  void Scroll(PointerState& p, Node* root, Vec2 notches);
   std::map<int, PointerState> pointers_;
 };
 

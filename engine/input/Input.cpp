@@ -22,6 +22,10 @@ void Input::QueueMouseMove(Vec2 pos) {
 }
 void Input::QueueKey(const std::string& name, bool down) { queue_.push_back({Event::Key, 0, {}, down, {}, name}); }
 
+void Input::QueueScroll(Vec2 notches) {
+  if (Finite(notches)) queue_.push_back({Event::Scroll, 0, {}, false, notches, {}});
+}
+
 void Input::BeginFrame() {
   // Touches that ended last frame are gone; the others rest unless an event moves them.
   std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended; });
@@ -35,6 +39,7 @@ void Input::BeginFrame() {
   mousePressed_ = mouseReleased_ = false;
   keysPressed_.clear();
   keysReleased_.clear();
+  scroll_ = {};
   auto events = std::move(queue_);
   queue_.clear();
   for (auto& e : events) {
@@ -48,6 +53,7 @@ void Input::BeginFrame() {
         break;
       case Event::MouseMove: mousePos_ = e.pos; break;
       case Event::Key: ApplyKey(e); break;
+      case Event::Scroll: scroll_ += e.pos; break;
     }
   }
 }

@@ -30,6 +30,9 @@ class Input {
   void QueueMouseButton(bool down, Vec2 pos);
   void QueueMouseMove(Vec2 pos);
   void QueueKey(const std::string& name, bool down);
+  /// A wheel or touchpad scroll in notches; positive y shows what lies above, as a wheel
+  /// turned away from the player does.
+  void QueueScroll(Vec2 notches);
   void BeginFrame();
   /// Drops every held pointer and key (the application lost focus).
   void ReleaseAll();
@@ -41,6 +44,8 @@ class Input {
   bool GetMouseButtonDown() const { return mousePressed_; }
   bool GetMouseButtonUp() const { return mouseReleased_; }
   Vec2 mousePosition() const { return mousePos_; }
+  /// The frame's wheel and touchpad scrolling, in notches, summed over its events.
+  Vec2 scrollDelta() const { return scroll_; }
   /// Key names as SDL names them, lower case: "a", "space", "return", "left", "escape"...
   bool GetKey(const std::string& name) const { return keysHeld_.count(name) > 0; }
   bool GetKeyDown(const std::string& name) const { return keysPressed_.count(name) > 0; }
@@ -50,7 +55,7 @@ class Input {
 
  private:
   struct Event {
-    enum Kind { TouchEv, MouseButton, MouseMove, Key } kind;
+    enum Kind { TouchEv, MouseButton, MouseMove, Key, Scroll } kind;
     int id = 0;
     TouchPhase phase = TouchPhase::Began;
     bool down = false;
@@ -65,7 +70,7 @@ class Input {
   /// Where each finger sits in touches_, so a frame with many events stays linear.
   std::unordered_map<int, size_t> touchIndex_;
   bool mouseDown_ = false, mousePressed_ = false, mouseReleased_ = false;
-  Vec2 mousePos_;
+  Vec2 mousePos_, scroll_;
   std::unordered_set<std::string> keysHeld_, keysPressed_, keysReleased_;
 };
 

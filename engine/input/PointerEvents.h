@@ -26,6 +26,8 @@ struct IPointerEnterHandler { virtual ~IPointerEnterHandler() = default; virtual
 struct IPointerExitHandler { virtual ~IPointerExitHandler() = default; virtual void OnPointerExit(PointerEventData&) = 0; };
 struct IBeginDragHandler { virtual ~IBeginDragHandler() = default; virtual void OnBeginDrag(PointerEventData&) = 0; };
 struct IDragHandler { virtual ~IDragHandler() = default; virtual void OnDrag(PointerEventData&) = 0; };
+/// Wheel and touchpad scrolling over the element, in notches (positive y: towards the top).
+struct IScrollHandler { virtual ~IScrollHandler() = default; virtual void OnScroll(PointerEventData&, Vec2 notches) = 0; };
 struct IEndDragHandler { virtual ~IEndDragHandler() = default; virtual void OnEndDrag(PointerEventData&) = 0; };
 
 /// Makes a node hittable by pointers (images and texts with raycastTarget on).

@@ -1,5 +1,7 @@
 #include "engine/ui/Joystick.h"
 
+#include <algorithm>
+
 #include "engine/Engine.h"
 #include "engine/render/DrawList.h"
 #include "engine/scene/Node.h"
@@ -54,13 +56,17 @@ void Joystick::Release() {
   direction_ = {};
 }
 
+Vec2 Joystick::knobCentre() const {
+  const float travel = std::max(radius_ - knobRadius_, 0.f) / std::max(radius_, 1e-6f);
+  const Vec2 knobCanvas = node()->TransformPoint(baseCentre()) + direction_ * (CanvasRadius() * travel);
+  return node()->InverseTransformPoint(knobCanvas);
+}
+
 void Joystick::OnDraw(DrawList& list) {
   if (!baseVisible()) return;
   float alpha = CanvasGroup::PendingAlpha(this);
-  Vec2 base = baseCentre();
-  Vec2 knobCanvas = node()->TransformPoint(base) + direction_ * CanvasRadius();
-  list.Circle(base, radius_, baseColor_.WithAlpha(baseColor_.a * alpha));
-  list.Circle(node()->InverseTransformPoint(knobCanvas), knobRadius_, knobColor_.WithAlpha(knobColor_.a * alpha));
+  list.Circle(baseCentre(), radius_, baseColor_.WithAlpha(baseColor_.a * alpha));
+  list.Circle(knobCentre(), knobRadius_, knobColor_.WithAlpha(knobColor_.a * alpha));
 }
 
 }  // namespace eng

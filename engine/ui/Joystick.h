@@ -26,7 +26,7 @@ class Joystick : public Component,
  public:
   JoystickKind kind() const { return kind_; }
   void SetKind(JoystickKind k) { kind_ = k; }
-  /// Base radius in the node's local units (the knob travels this far).
+  /// Base radius in the node's local units: a finger this far from the centre pushes fully.
   float radius() const { return radius_; }
   void SetRadius(float r) { radius_ = r; }
   void SetKnobRadius(float r) { knobRadius_ = r; }
@@ -41,6 +41,9 @@ class Joystick : public Component,
   /// Where the base is drawn, in the node's local space.
   Vec2 baseCentre() const { return held() ? base_ : RestCentre(); }
   bool baseVisible() const { return kind_ == JoystickKind::Fixed || held(); }
+  /// Where the knob is drawn, in the node's local space: pushed fully, it rests against the
+  /// inside of the base's rim, never past it.
+  Vec2 knobCentre() const;
 
   bool RaycastHit(Vec2 canvasPoint) const override;
   void OnPointerDown(PointerEventData& e) override;

@@ -143,6 +143,17 @@ void ScrollView::OnEndDrag(PointerEventData& e) {
   if (dragPointer_ == e.pointerId) dragPointer_.reset();
 }
 
+void ScrollView::OnScroll(PointerEventData&, Vec2 notches) {
+  Node* c = content_.get();
+  if (!c || dragPointer_ || !CanvasGroup::AllowsInteraction(node())) return;
+  // Turning the wheel towards the player brings up what lies below: the content rises.
+  Vec2 delta = Vec2{-notches.x, -notches.y} * kScrollStep * Axes();
+  // Only the part of the step that stays in bounds: an edge already past stays where it is.
+  Vec2 offset = OffsetOutOfBounds(delta) - OffsetOutOfBounds({});
+  velocity_ = {};
+  if (delta + offset != Vec2{}) MoveContentTo(c->localPosition() + delta + offset);
+}
+
 void ScrollView::OnDisable() {
   dragPointer_.reset();
   velocity_ = {};

@@ -19,10 +19,12 @@ class ScrollView : public Component,
                    public IRaycastTarget,
                    public IBeginDragHandler,
                    public IDragHandler,
-                   public IEndDragHandler {
+                   public IEndDragHandler,
+                   public IScrollHandler {
  public:
   static constexpr float kElasticity = 0.1f;         ///< seconds to spring back, roughly
   static constexpr float kDecelerationRate = 0.135f; ///< share of the speed kept per second
+  static constexpr float kScrollStep = 160.f;         ///< content moved per wheel notch
 
   /// The normalized position whenever the content moves.
   Signal<Vec2> onValueChanged;
@@ -52,6 +54,9 @@ class ScrollView : public Component,
   void OnBeginDrag(PointerEventData& e) override;
   void OnDrag(PointerEventData& e) override;
   void OnEndDrag(PointerEventData& e) override;
+  /// Moves the content by whole steps per notch, kept within its bounds (a wheel has no
+  /// spring to let go of); ignored while a finger drags.
+  void OnScroll(PointerEventData& e, Vec2 notches) override;
   void Awake() override;
   void LateUpdate() override;
   void OnDisable() override;

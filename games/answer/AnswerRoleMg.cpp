@@ -1,5 +1,7 @@
 #include "games/answer/AnswerRoleMg.h"
 
+#include <algorithm>
+
 #include "core/GameMg.h"
 #include "engine/Engine.h"
 #include "engine/scene/Node.h"
@@ -20,11 +22,14 @@ void Fade(eng::CanvasGroup* group, float to) {
                     kTuning.slideTime);
 }
 
-// Places the box `rise` above where it rests and slides it home while it fades in.
+// Places the box `rise` above where it rests and slides it home while it fades in. It starts
+// no higher than touching the centre line: past it, it would cover the other side's box
+// coming in the same way.
 void SlideIn(eng::Node* box, eng::CanvasGroup* group, float restY, float rise) {
   if (!box) return;
   eng::tween::Kill(box);
-  box->SetAnchoredPosition({box->anchoredPosition().x, restY + rise});
+  const float start = std::min(restY + rise, -box->size().y / 2);
+  box->SetAnchoredPosition({box->anchoredPosition().x, std::max(start, restY)});
   eng::tween::AnchorMoveY(box, restY, kTuning.slideTime);
   if (group) group->SetAlpha(0);
   Fade(group, 1);

@@ -8,6 +8,7 @@
 #include "engine/render/DrawList.h"
 #include "games/flop/FlopTypes.h"
 #include "util/Palette.h"
+#include "util/PictureBox.h"
 
 namespace FlopGame {
 namespace {
@@ -16,36 +17,21 @@ using eng::DrawList;
 using eng::kPi;
 using eng::Vec2;
 
-// An icon is drawn in a unit square: P maps (u, v) in 0..1 to the box, S scales a length.
-struct Box {
-  Vec2 min, size;
+// An icon is drawn in a unit square: P maps (u, v) in 0..1 to the box, S scales a length and
+// C tints a colour.
+struct Box : dp::PictureBox {
   Color tint;
-  Vec2 P(float u, float v) const { return {min.x + size.x * u, min.y + size.y * v}; }
-  float S(float k) const { return size.x * k; }
+  Box(Vec2 min, Vec2 size, Color t) : PictureBox{min, size}, tint(t) {}
+  Vec2 P(float u, float v) const { return (*this)(u, v); }
+  float S(float k) const { return W(k); }
   Color C(uint32_t hex, float a = 1) const { return Color::Hex(hex, a) * tint; }
 };
 
-std::vector<Vec2> Points(const Box& b, std::initializer_list<Vec2> uv) {
-  std::vector<Vec2> out;
-  for (Vec2 p : uv) out.push_back(b.P(p.x, p.y));
-  return out;
-}
-
-std::vector<Vec2> StarPoints(const Box& b, Vec2 c, float outer, float inner, int points) {
-  std::vector<Vec2> out;
-  for (int k = 0; k < points * 2; ++k) {
-    const float a = kPi / 2 + kPi * float(k) / float(points);
-    const float r = k % 2 == 0 ? outer : inner;
-    out.push_back(b.P(c.x + r * std::cos(a), c.y + r * std::sin(a)));
-  }
-  return out;
-}
-
 void Pineapple(DrawList& d, const Box& b) {
   const Color leaf = b.C(0x3FA34D), leafDark = b.C(0x2E7D32);
-  d.Polygon(Points(b, {{0.5f, 0.62f}, {0.36f, 0.95f}, {0.47f, 0.7f}}), leaf);
-  d.Polygon(Points(b, {{0.5f, 0.62f}, {0.64f, 0.95f}, {0.53f, 0.7f}}), leaf);
-  d.Polygon(Points(b, {{0.44f, 0.62f}, {0.5f, 1.0f}, {0.56f, 0.62f}}), leafDark);
+  d.Polygon(b.Points({{0.5f, 0.62f}, {0.36f, 0.95f}, {0.47f, 0.7f}}), leaf);
+  d.Polygon(b.Points({{0.5f, 0.62f}, {0.64f, 0.95f}, {0.53f, 0.7f}}), leaf);
+  d.Polygon(b.Points({{0.44f, 0.62f}, {0.5f, 1.0f}, {0.56f, 0.62f}}), leafDark);
   d.Ellipse(b.P(0.5f, 0.38f), {b.S(0.26f), b.S(0.32f)}, b.C(0xF5B82E));
   const Color hatch = b.C(0xC77F12);
   for (int k = -2; k <= 2; ++k) {
@@ -91,7 +77,7 @@ void Heart(DrawList& d, const Box& b) {
   const Color red = b.C(0xE53950);
   d.Circle(b.P(0.32f, 0.64f), b.S(0.2f), red);
   d.Circle(b.P(0.68f, 0.64f), b.S(0.2f), red);
-  d.Polygon(Points(b, {{0.13f, 0.58f}, {0.5f, 0.1f}, {0.87f, 0.58f}, {0.5f, 0.62f}}), red);
+  d.Polygon(b.Points({{0.13f, 0.58f}, {0.5f, 0.1f}, {0.87f, 0.58f}, {0.5f, 0.62f}}), red);
   d.Circle(b.P(0.27f, 0.7f), b.S(0.06f), b.C(0xFFFFFF, 0.7f));
 }
 
@@ -114,8 +100,8 @@ void Crab(DrawList& d, const Box& b) {
 }
 
 void Balloon(DrawList& d, const Box& b) {
-  d.Polyline(Points(b, {{0.5f, 0.3f}, {0.45f, 0.2f}, {0.55f, 0.12f}, {0.48f, 0.02f}}), b.S(0.02f), b.C(0x616161));
-  d.Polygon(Points(b, {{0.5f, 0.33f}, {0.44f, 0.27f}, {0.56f, 0.27f}}), b.C(0x1E88E5));
+  d.Polyline(b.Points({{0.5f, 0.3f}, {0.45f, 0.2f}, {0.55f, 0.12f}, {0.48f, 0.02f}}), b.S(0.02f), b.C(0x616161));
+  d.Polygon(b.Points({{0.5f, 0.33f}, {0.44f, 0.27f}, {0.56f, 0.27f}}), b.C(0x1E88E5));
   d.Ellipse(b.P(0.5f, 0.62f), {b.S(0.26f), b.S(0.31f)}, b.C(0x1E88E5));
   d.Ellipse(b.P(0.41f, 0.72f), {b.S(0.06f), b.S(0.1f)}, b.C(0xFFFFFF, 0.6f));
 }
@@ -129,8 +115,8 @@ void Dice(DrawList& d, const Box& b) {
 
 void Candy(DrawList& d, const Box& b) {
   const Color wrap = b.C(0xEC407A);
-  d.Polygon(Points(b, {{0.3f, 0.5f}, {0.06f, 0.7f}, {0.1f, 0.3f}}), wrap);
-  d.Polygon(Points(b, {{0.7f, 0.5f}, {0.94f, 0.3f}, {0.9f, 0.7f}}), wrap);
+  d.Polygon(b.Points({{0.3f, 0.5f}, {0.06f, 0.7f}, {0.1f, 0.3f}}), wrap);
+  d.Polygon(b.Points({{0.7f, 0.5f}, {0.94f, 0.3f}, {0.9f, 0.7f}}), wrap);
   d.Circle(b.P(0.5f, 0.5f), b.S(0.24f), b.C(0xF8BBD0));
   for (int k = -1; k <= 1; ++k)
     d.Line(b.P(0.42f + 0.13f * float(k), 0.3f), b.P(0.58f + 0.13f * float(k), 0.7f), b.S(0.05f), wrap);
@@ -139,12 +125,12 @@ void Candy(DrawList& d, const Box& b) {
 void Moon(DrawList& d, const Box& b, Color paper) {
   d.Circle(b.P(0.46f, 0.5f), b.S(0.34f), b.C(0xFFC42E));
   d.Circle(b.P(0.62f, 0.6f), b.S(0.3f), paper);
-  d.Polygon(StarPoints(b, {0.74f, 0.3f}, 0.09f, 0.04f, 5), b.C(0xFFC42E));
-  d.Polygon(StarPoints(b, {0.86f, 0.56f}, 0.05f, 0.022f, 5), b.C(0xFFC42E));
+  d.Polygon(b.Star({0.74f, 0.3f}, 0.09f, 0.04f, 5), b.C(0xFFC42E));
+  d.Polygon(b.Star({0.86f, 0.56f}, 0.05f, 0.022f, 5), b.C(0xFFC42E));
 }
 
 void Sock(DrawList& d, const Box& b) {
-  d.Polygon(Points(b, {{0.36f, 0.92f}, {0.66f, 0.92f}, {0.66f, 0.36f}, {0.52f, 0.08f}, {0.16f, 0.08f}, {0.16f, 0.24f},
+  d.Polygon(b.Points({{0.36f, 0.92f}, {0.66f, 0.92f}, {0.66f, 0.36f}, {0.52f, 0.08f}, {0.16f, 0.08f}, {0.16f, 0.24f},
                        {0.36f, 0.36f}}),
             b.C(0x26A69A));
   d.Rect(b.P(0.36f, 0.8f), {b.S(0.3f), b.S(0.12f)}, b.C(0xFFFFFF));
@@ -163,9 +149,9 @@ void Watermelon(DrawList& d, const Box& b) {
 }
 
 void Star(DrawList& d, const Box& b) {
-  d.Polygon(StarPoints(b, {0.5f, 0.47f}, 0.42f, 0.18f, 5), b.C(0xE0A106));
-  d.Polygon(StarPoints(b, {0.5f, 0.5f}, 0.42f, 0.18f, 5), b.C(0xFFC42E));
-  d.Polygon(StarPoints(b, {0.5f, 0.5f}, 0.2f, 0.09f, 5), b.C(0xFFE082));
+  d.Polygon(b.Star({0.5f, 0.47f}, 0.42f, 0.18f, 5), b.C(0xE0A106));
+  d.Polygon(b.Star({0.5f, 0.5f}, 0.42f, 0.18f, 5), b.C(0xFFC42E));
+  d.Polygon(b.Star({0.5f, 0.5f}, 0.2f, 0.09f, 5), b.C(0xFFE082));
 }
 
 void Umbrella(DrawList& d, const Box& b) {
@@ -191,10 +177,10 @@ void Football(DrawList& d, const Box& b) {
 }
 
 void Diamond(DrawList& d, const Box& b) {
-  d.Polygon(Points(b, {{0.12f, 0.62f}, {0.3f, 0.84f}, {0.7f, 0.84f}, {0.88f, 0.62f}, {0.5f, 0.1f}}), b.C(0x29B6F6));
-  d.Polygon(Points(b, {{0.12f, 0.62f}, {0.3f, 0.84f}, {0.7f, 0.84f}, {0.88f, 0.62f}}), b.C(0x81D4FA));
-  d.Polygon(Points(b, {{0.34f, 0.62f}, {0.66f, 0.62f}, {0.5f, 0.1f}}), b.C(0x4FC3F7));
-  d.Polyline(Points(b, {{0.3f, 0.84f}, {0.34f, 0.62f}, {0.5f, 0.84f}, {0.66f, 0.62f}, {0.7f, 0.84f}}), b.S(0.02f),
+  d.Polygon(b.Points({{0.12f, 0.62f}, {0.3f, 0.84f}, {0.7f, 0.84f}, {0.88f, 0.62f}, {0.5f, 0.1f}}), b.C(0x29B6F6));
+  d.Polygon(b.Points({{0.12f, 0.62f}, {0.3f, 0.84f}, {0.7f, 0.84f}, {0.88f, 0.62f}}), b.C(0x81D4FA));
+  d.Polygon(b.Points({{0.34f, 0.62f}, {0.66f, 0.62f}, {0.5f, 0.1f}}), b.C(0x4FC3F7));
+  d.Polyline(b.Points({{0.3f, 0.84f}, {0.34f, 0.62f}, {0.5f, 0.84f}, {0.66f, 0.62f}, {0.7f, 0.84f}}), b.S(0.02f),
              b.C(0xFFFFFF, 0.8f));
   d.Line(b.P(0.12f, 0.62f), b.P(0.88f, 0.62f), b.S(0.02f), b.C(0xFFFFFF, 0.8f));
 }
@@ -254,7 +240,7 @@ void DrawBack(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Box b{min + Vec2{size.x * 0.25f, size.y * 0.5f - size.x * 0.25f}, {size.x * 0.5f, size.x * 0.5f}, tint};
   d.Circle(b.P(0.5f, 0.5f), b.S(0.5f), dp::Palette::Night * tint);
   d.Ring(b.P(0.5f, 0.5f), b.S(0.44f), b.S(0.08f), dp::Palette::Gold * tint);
-  d.Polygon(StarPoints(b, {0.5f, 0.5f}, 0.3f, 0.13f, 5), dp::Palette::Gold * tint);
+  d.Polygon(b.Star({0.5f, 0.5f}, 0.3f, 0.13f, 5), dp::Palette::Gold * tint);
 }
 
 // A tablecloth in white and soft greys, so the background's tint gives it the mover's colour.

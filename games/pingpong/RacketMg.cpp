@@ -39,8 +39,10 @@ void RacketMg::Update() {
 }
 
 void RacketMg::Place(eng::Vec2 p) {
-  // A person's racket keeps to its own side, short of the net, and on the screen.
-  const float halfW = eng::Engine::CanvasSize().x / 2, halfH = eng::Engine::CanvasSize().y / 2;
+  // A person's racket keeps to its own side, short of the net, and its whole blade on the
+  // screen, however long the keys hold it against an edge.
+  const float halfW = eng::Engine::CanvasSize().x / 2 - kTuning.bladeRadius;
+  const float halfH = eng::Engine::CanvasSize().y / 2 - kTuning.bladeRadius;
   p.x = std::clamp(p.x, -halfW, halfW);
   p.y = isRed ? std::clamp(p.y, -halfH, -float(maxYDist)) : std::clamp(p.y, float(maxYDist), halfH);
   if (racketRt) racketRt->SetLocalPosition(p);

@@ -45,7 +45,12 @@ void MouseBoxMg::Init() {
 void MouseBoxMg::RefreshGame() {
   const bool red = eng::Engine::Get().random().Value01() < kTuning.RedChance;
   MouseType = red ? EMouseType::Red : EMouseType::Blue;
-  if (mouseImg) mouseImg->SetPicture(red ? redSpr : buleSpr);
+  if (mouseImg) {
+    mouseImg->SetPicture(red ? redSpr : buleSpr);
+    // Each mole faces the player who hits it: blue's read upright from across the device.
+    const bool across = !red && dp::GameMg::Instance().PkType == dp::EPKType::User;
+    mouseImg->node()->SetLocalRotation(across ? 180.f : 0.f);
+  }
   CShow.Stop();
   CAiDelayClick.Stop();
   CShow = StartRoutine(WaitToShow());

@@ -19,7 +19,7 @@ namespace WhackamoleGame {
 class MouseBoxMg : public eng::Component, public eng::IPointerClickHandler {
  public:
   eng::Ref<eng::Node> moveBoxRt;  ///< the rising part
-  eng::Ref<eng::Image> mouseImg;
+  eng::Ref<eng::Image> mouseImg;  ///< on a node of its own, turned round for blue across the device
   std::string hitSpr, buleSpr, redSpr;  ///< pictures: hit, blue and red mole
   eng::Ref<eng::Node> shadowGo;         ///< shown while the mole is up
   eng::Ref<eng::Node> showAniGo, hideAniGo;

@@ -80,7 +80,11 @@ void BuildMole(MouseBoxMg* box, eng::Node* hole, float holeY) {
   mouse->SetPivot({0.5f, 0});
   mouse->SetSize({kTuning.MoleWidth, kTuning.MoleHeight});
   mouse->SetAnchoredPosition({0, 0});
-  auto* img = mouse->AddComponent<eng::Image>();
+  // The picture has a node of its own, so it can turn round for the player across without
+  // moving the feet the squash keeps on the ground.
+  eng::Node* face = eng::Node::Create("Face", mouse);
+  face->Stretch();
+  auto* img = face->AddComponent<eng::Image>();
   auto* animator = mouse->AddComponent<eng::Animator>();
   animator->AddState(StartAni());
 

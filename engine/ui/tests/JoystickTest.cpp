@@ -45,6 +45,19 @@ TEST_F(JoystickTest, FixedStickReadsHeadingsAndRecentresOnRelease) {
   }
 }
 
+TEST_F(JoystickTest, KnobStaysInsideTheBaseWhenTheFingerGoesPastIt) {
+  Joystick* j = Make("Stick", {0, -800}, JoystickKind::Fixed);
+  j->SetKnobRadius(40);
+  Frame();
+  const Vec2 c = Centre(j->node());
+  Down(0, c);
+  Move(0, c + Vec2{0, 400});
+  EXPECT_NEAR(Vec2::Distance(j->knobCentre(), j->baseCentre()), 60, kTol) << "the knob's edge meets the rim";
+  Move(0, c + Vec2{0, 30});
+  EXPECT_NEAR(Vec2::Distance(j->knobCentre(), j->baseCentre()), 18, kTol) << "and moves in proportion inside it";
+  Up(0, c);
+}
+
 TEST_F(JoystickTest, FollowsFromTheFirstSmallMovement) {
   Joystick* j = Make("Stick", {0, -800}, JoystickKind::Fixed);
   Frame();

@@ -101,5 +101,26 @@ TEST_F(ScrollViewTest, NormalizedPositionRoundTripsAndHidesEntriesOutside) {
   EXPECT_NEAR(list->verticalNormalizedPosition(), 0.5f, 1e-4f);
 }
 
+TEST_F(ScrollViewTest, WheelScrollsTheListUnderThePointerWithinItsEnds) {
+  auto wheel = [this](Vec2 at, float notches) {
+    engine_.input().QueueMouseMove(at);
+    engine_.input().QueueScroll({0, notches});
+    Frame();
+  };
+  const float top = contentY();
+  wheel(viewCentre(), -1);
+  EXPECT_FLOAT_EQ(contentY() - top, ScrollView::kScrollStep) << "a notch towards the player shows what lies below";
+  wheel(viewCentre(), 0.25f);  // a touchpad's fraction of a notch
+  EXPECT_FLOAT_EQ(contentY() - top, ScrollView::kScrollStep * 0.75f);
+  wheel(viewCentre() + Vec2{0, 1000}, -1);
+  EXPECT_FLOAT_EQ(contentY() - top, ScrollView::kScrollStep * 0.75f) << "a wheel beside the list leaves it";
+  wheel(viewCentre(), -100);
+  EXPECT_NEAR(list->verticalNormalizedPosition(), 0, 1e-4f) << "a long spin stops at the last entry";
+  wheel(viewCentre(), 100);
+  EXPECT_FLOAT_EQ(contentY(), top);
+  Frame(60);
+  EXPECT_FLOAT_EQ(contentY(), top) << "no glide or spring after a wheel";
+}
+
 }  // namespace
 }  // namespace eng::test
