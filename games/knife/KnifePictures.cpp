@@ -5,6 +5,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawList.h"
+#include "util/GameChrome.h"
 #include "util/Palette.h"
 #include "util/PictureBox.h"
 
@@ -130,11 +131,7 @@ void DrawHalo(DrawList& d, Vec2 min, Vec2 size, Color tint) {
 
 void DrawSkin(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Box b{min, size};
-  const float radius = b.W(0.12f);
-  d.RoundRect(min, size, radius, dp::Palette::BlueDeep * tint);
-  d.RoundRect(min, {size.x, size.y / 2}, radius, dp::Palette::RedDeep * tint);
-  d.Rect(b(0, 0.5f) - Vec2{0, radius}, {size.x, radius}, dp::Palette::RedDeep * tint);
-  d.Rect(b(0, 0.5f) - Vec2{0, b.H(0.006f)}, {size.x, b.H(0.012f)}, Color(1, 1, 1, 0.6f) * tint);
+  dp::GameChrome::DrawEmblemTile(d, min, size, tint);
   // Three knives stuck round the stake: red's from below, blue's from above, a preset one.
   const Vec2 knife{b.W(0.22f), b.H(0.3f)};
   auto radial = [&](float degrees, void (*draw)(DrawList&, Vec2, Vec2, Color)) {
