@@ -1,5 +1,9 @@
 #include "core/PadKeys.h"
 
+#include <cmath>
+#include <memory>
+#include <unordered_map>
+
 #include "catalog/LocalStorageUtil.h"
 #include "core/GameBoxMg.h"
 #include "core/GameMg.h"
@@ -24,6 +28,38 @@ void AddKeys(const eng::Gamepad& pad, const SideKeys& keys, std::vector<std::str
   if (pad.GetButton(PadButton::South)) out.push_back(keys.action);
   if (pad.GetButton(PadButton::East)) out.push_back(kBack);
 }
+
+bool StickPushed(const eng::Gamepad& pad) {
+  return std::abs(pad.GetAxis(PadAxis::LeftX)) > PadKeys::kDeadZone || std::abs(pad.GetAxis(PadAxis::LeftY)) > PadKeys::kDeadZone;
+}
+
+/// What each pad held when the keys changed meaning (a game loaded or was left). Those
+/// buttons and the stick count only once let go: a fire button held while leaving a game must
+/// not become Enter on the home screen, nor Enter held into a game its action key.
+class Latch {
+ public:
+  eng::Gamepad Filter(const eng::Gamepad& pad, PadKeys::Mode mode) {
+    auto [it, fresh] = pads_.try_emplace(pad.device, Stale{mode, {}, false});
+    Stale& s = it->second;
+    if (!fresh && s.mode != mode) s = {mode, pad.held, StickPushed(pad)};
+    eng::Gamepad out = pad;
+    for (size_t b = 0; b < out.held.size(); ++b) {
+      s.buttons[b] = s.buttons[b] && pad.held[b];
+      if (s.buttons[b]) out.held[b] = false;
+    }
+    s.stick = s.stick && StickPushed(pad);
+    if (s.stick) out.axes[size_t(PadAxis::LeftX)] = out.axes[size_t(PadAxis::LeftY)] = 0;
+    return out;
+  }
+
+ private:
+  struct Stale {
+    PadKeys::Mode mode;
+    std::array<bool, eng::kPadButtons> buttons;
+    bool stick;
+  };
+  std::unordered_map<int, Stale> pads_;  ///< by device
+};
 }  // namespace
 
 bool PadKeys::Swapped() { return LocalStorageUtil::GetBool(LocalStorageKey::PadSwap); }
@@ -54,7 +90,10 @@ PadKeys::Mode PadKeys::CurrentMode() {
 }
 
 void PadKeys::Install(eng::Input& input) {
-  input.SetPadKeyMap([](const eng::Gamepad& pad) { return KeysFor(pad, CurrentMode(), Swapped()); });
+  input.SetPadKeyMap([latch = std::make_shared<Latch>()](const eng::Gamepad& pad) {
+    const Mode mode = CurrentMode();
+    return KeysFor(latch->Filter(pad, mode), mode, Swapped());
+  });
 }
 
 }  // namespace dp

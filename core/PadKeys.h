@@ -19,6 +19,8 @@ namespace dp {
 ///   does). Against the computer blue's pad does nothing; a third pad does nothing.
 /// - In the menus (no minigame loaded) every pad moves with "up" "down" "left" "right",
 ///   confirms with "return" and goes back with "escape".
+/// What a pad holds when the meaning changes (a game loads or is left) counts again only once
+/// it has been let go.
 class PadKeys {
  public:
   enum class Mode { Menus, Game, GameVsComputer };
@@ -34,7 +36,7 @@ class PadKeys {
   static std::vector<std::string> KeysFor(const eng::Gamepad& pad, Mode mode, bool swapped);
   /// Menus while no minigame is loaded, else a game against a person or the computer.
   static Mode CurrentMode();
-  /// Makes the input read every pad through this mapping from now on.
+  /// Makes the input read every pad through this mapping from now on, with the latch above.
   static void Install(eng::Input& input);
 };
 
