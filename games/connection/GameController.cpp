@@ -100,6 +100,27 @@ eng::Routine GameController::WaitSecoundsWin(bool isWin, int secounds) {
   }
 }
 
+bool GameController::KeysAct(bool red) const { return CanDown && CurrIsRed == red && (red || !blueAI); }
+
+void GameController::Update() {
+  ReadKeys(true);
+  ReadKeys(false);
+}
+
+// A side's keys act on its turn while the board is open; its action key taps the cell under
+// its cursor, so every rule and sound of a tap applies.
+void GameController::ReadKeys(bool red) {
+  dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get();
+  if (!cursor) return;
+  std::vector<dp::CursorSpot> spots;
+  for (auto& item : items) spots.push_back({item ? item->node()->localPosition() : eng::Vec2{}, 0, bool(item)});
+  if (KeysAct(red)) {
+    const int picked = cursor->Read(eng::Engine::Get().input(), spots);
+    if (picked >= 0) items[size_t(picked)]->Tap();
+  }
+  cursor->Show(KeysAct(red), spots);
+}
+
 eng::Routine GameController::AIDown() {
   co_await eng::WaitSeconds{eng::Engine::Get().random().RangeFloat(0.5f, 2.f)};
   if (blueAI) OnAIClick(blueAI->Down());
