@@ -100,6 +100,38 @@ bool FlopGameMg::CanPlayerFlop() const {
   return InPlay() && flopCardList.size() <= 1 && (isRed || !BlueIsComputer());
 }
 
+bool FlopGameMg::KeysAct(bool red) const { return InPlay() && isRed == red && (red || !BlueIsComputer()); }
+
+std::vector<dp::CursorSpot> FlopGameMg::CursorSpots() const {
+  std::vector<dp::CursorSpot> spots;
+  spots.reserve(flopCardBoxMgList.size());
+  for (int i = 0; i < int(flopCardBoxMgList.size()); ++i) {
+    const IDealtCard& c = flopCardBoxMgList[size_t(i)];
+    const FlopCardBoxMg* box = c.box.get();
+    // The deal's place, not the node's: a card flying off has left the table already.
+    spots.push_back({CardPlace(i, cardNum), box ? box->node()->localRotation() : 0.f, c.onTable && box});
+  }
+  return spots;
+}
+
+// The mover's keys act through the same tap as a finger, so a key turns a card only when a
+// tap would: not a third card, not during the resolution, not before the start.
+void FlopGameMg::Update() {
+  const auto spots = CursorSpots();
+  for (bool red : {true, false}) {
+    dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get();
+    if (!cursor || !KeysAct(red)) continue;
+    if (FlopCardBoxMg* card = Card(cursor->Read(eng::Engine::Get().input(), spots))) card->Tap();
+  }
+}
+
+// After the frame's routines, which pass the turn and take pairs off the table.
+void FlopGameMg::LateUpdate() {
+  const auto spots = CursorSpots();
+  for (bool red : {true, false})
+    if (dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get()) cursor->Show(KeysAct(red), spots);
+}
+
 void FlopGameMg::refreshGame(bool isWin) {
   if (HasEnded()) return;
   if (GardeVal() + GardeEnemyVal() >= cardNum / 2) {
