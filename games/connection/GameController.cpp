@@ -102,23 +102,29 @@ eng::Routine GameController::WaitSecoundsWin(bool isWin, int secounds) {
 
 bool GameController::KeysAct(bool red) const { return CanDown && CurrIsRed == red && (red || !blueAI); }
 
-void GameController::Update() {
-  ReadKeys(true);
-  ReadKeys(false);
+std::vector<dp::CursorSpot> GameController::CursorSpots() const {
+  std::vector<dp::CursorSpot> spots;
+  for (auto& item : items) spots.push_back({item ? item->node()->localPosition() : eng::Vec2{}, 0, bool(item)});
+  return spots;
 }
 
 // A side's keys act on its turn while the board is open; its action key taps the cell under
 // its cursor, so every rule and sound of a tap applies.
-void GameController::ReadKeys(bool red) {
-  dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get();
-  if (!cursor) return;
-  std::vector<dp::CursorSpot> spots;
-  for (auto& item : items) spots.push_back({item ? item->node()->localPosition() : eng::Vec2{}, 0, bool(item)});
-  if (KeysAct(red)) {
+void GameController::Update() {
+  const auto spots = CursorSpots();
+  for (bool red : {true, false}) {
+    dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get();
+    if (!cursor || !KeysAct(red)) continue;
     const int picked = cursor->Read(eng::Engine::Get().input(), spots);
     if (picked >= 0) items[size_t(picked)]->Tap();
   }
-  cursor->Show(KeysAct(red), spots);
+}
+
+// After the frame's routines, which open the board and pass the turn to the computer's side.
+void GameController::LateUpdate() {
+  const auto spots = CursorSpots();
+  for (bool red : {true, false})
+    if (dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get()) cursor->Show(KeysAct(red), spots);
 }
 
 eng::Routine GameController::AIDown() {

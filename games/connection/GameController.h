@@ -58,12 +58,13 @@ class GameController : public eng::Component {
   bool GameIsEnd() const;
 
   void Update() override;
+  void LateUpdate() override;
 
  private:
   eng::Routine WaitSecoundsWin(bool isWin, int secounds = 1);
   eng::Routine AIDown();
   void NewBoard();
-  void ReadKeys(bool red);
+  std::vector<dp::CursorSpot> CursorSpots() const;
   bool KeysAct(bool red) const;
   void PlayClip(size_t i);
   eng::Vec2 CellCentre(int index) const;
