@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
@@ -134,6 +135,20 @@ void KeyCursor::Show(bool sidesTurn, std::span<const CursorSpot> spots) {
   if (node()->activeSelf() == visible) return;
   node()->SetActive(visible);
   if (visible) Bounce();
+}
+
+void SideCursors::Read(std::span<const CursorSpot> spots, const std::function<bool(bool)>& mayAct,
+                       const std::function<void(int)>& pick) {
+  for (bool isRed : {true, false}) {
+    KeyCursor* cursor = (isRed ? red : blue).get();
+    if (!cursor || !mayAct(isRed)) continue;
+    if (const int picked = cursor->Read(eng::Engine::Get().input(), spots); picked >= 0) pick(picked);
+  }
+}
+
+void SideCursors::Show(std::span<const CursorSpot> spots, const std::function<bool(bool)>& mayAct) {
+  for (bool isRed : {true, false})
+    if (KeyCursor* cursor = (isRed ? red : blue).get()) cursor->Show(mayAct(isRed), spots);
 }
 
 }  // namespace dp

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 
 #include "engine/base/Vec2.h"
@@ -72,6 +73,18 @@ class KeyCursor : public eng::Component {
   int spot_ = -1;
   eng::Vec2 lastAt_;
   eng::TweenRef punch_;
+};
+
+/// Both sides' cursors of a game, read and shown alike.
+struct SideCursors {
+  eng::Ref<KeyCursor> red, blue;
+
+  /// Reads the keys of each side that may act now; `pick` gets each place an action key picked.
+  void Read(std::span<const CursorSpot> spots, const std::function<bool(bool red)>& mayAct,
+            const std::function<void(int spot)>& pick);
+  /// Shows each side's cursor while that side may act. Call it after the frame's routines
+  /// (LateUpdate), which pass turns, so a cursor never lags its turn by a frame.
+  void Show(std::span<const CursorSpot> spots, const std::function<bool(bool red)>& mayAct);
 };
 
 }  // namespace dp

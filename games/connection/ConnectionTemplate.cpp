@@ -59,7 +59,7 @@ void BuildBoard(eng::Node* root, GameController* gc) {
   // The key cursors lie over the lines and under the cells, so a mark shows through.
   const float cursor = kTuning.ItemSize + 2 * kTuning.ItemDis;
   for (bool red : {true, false})
-    (red ? gc->redCursor : gc->blueCursor) = dp::KeyCursor::Create(
+    (red ? gc->cursors.red : gc->cursors.blue) = dp::KeyCursor::Create(
         board, red ? "RedCursor" : "BlueCursor", red, ConnectionKeys.For(red), {cursor, cursor}, kTuning.CursorRadius);
   for (int i = 0; i < 9; ++i) {
     eng::Node* cell = Rect(board, "Item_" + std::to_string(i), dp::Palette::Ink.WithAlpha(0.04f), 28);

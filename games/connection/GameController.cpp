@@ -111,21 +111,11 @@ std::vector<dp::CursorSpot> GameController::CursorSpots() const {
 // A side's keys act on its turn while the board is open; its action key taps the cell under
 // its cursor, so every rule and sound of a tap applies.
 void GameController::Update() {
-  const auto spots = CursorSpots();
-  for (bool red : {true, false}) {
-    dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get();
-    if (!cursor || !KeysAct(red)) continue;
-    const int picked = cursor->Read(eng::Engine::Get().input(), spots);
-    if (picked >= 0) items[size_t(picked)]->Tap();
-  }
+  cursors.Read(CursorSpots(), [this](bool red) { return KeysAct(red); },
+               [this](int cell) { items[size_t(cell)]->Tap(); });
 }
 
-// After the frame's routines, which open the board and pass the turn to the computer's side.
-void GameController::LateUpdate() {
-  const auto spots = CursorSpots();
-  for (bool red : {true, false})
-    if (dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get()) cursor->Show(KeysAct(red), spots);
-}
+void GameController::LateUpdate() { cursors.Show(CursorSpots(), [this](bool red) { return KeysAct(red); }); }
 
 eng::Routine GameController::AIDown() {
   co_await eng::WaitSeconds{eng::Engine::Get().random().RangeFloat(0.5f, 2.f)};

@@ -32,7 +32,7 @@ class GameController : public eng::Component {
   std::vector<const eng::AudioClip*> audioClips;  ///< red places, blue places, a game is won
   eng::Ref<eng::AudioSource> audioSource;
   /// Each side's key cursor over the cells (the side's keys at one keyboard).
-  eng::Ref<dp::KeyCursor> redCursor, blueCursor;
+  dp::SideCursors cursors;
 
   bool CurrIsRed = false;
   bool CurrIsBlue() const { return !CurrIsRed; }

@@ -117,20 +117,12 @@ std::vector<dp::CursorSpot> FlopGameMg::CursorSpots() const {
 // The mover's keys act through the same tap as a finger, so a key turns a card only when a
 // tap would: not a third card, not during the resolution, not before the start.
 void FlopGameMg::Update() {
-  const auto spots = CursorSpots();
-  for (bool red : {true, false}) {
-    dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get();
-    if (!cursor || !KeysAct(red)) continue;
-    if (FlopCardBoxMg* card = Card(cursor->Read(eng::Engine::Get().input(), spots))) card->Tap();
-  }
+  cursors.Read(CursorSpots(), [this](bool red) { return KeysAct(red); }, [this](int index) {
+    if (FlopCardBoxMg* card = Card(index)) card->Tap();
+  });
 }
 
-// After the frame's routines, which pass the turn and take pairs off the table.
-void FlopGameMg::LateUpdate() {
-  const auto spots = CursorSpots();
-  for (bool red : {true, false})
-    if (dp::KeyCursor* cursor = (red ? redCursor : blueCursor).get()) cursor->Show(KeysAct(red), spots);
-}
+void FlopGameMg::LateUpdate() { cursors.Show(CursorSpots(), [this](bool red) { return KeysAct(red); }); }
 
 void FlopGameMg::refreshGame(bool isWin) {
   if (HasEnded()) return;

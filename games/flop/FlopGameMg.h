@@ -40,7 +40,7 @@ class FlopGameMg : public dp::GamePrefabBaseMg {
   eng::Ref<eng::Node> redBoxRt;
   eng::Ref<eng::Node> blueBoxRt;
   /// Each side's key cursor over the cards on the table (the side's keys at one keyboard).
-  eng::Ref<dp::KeyCursor> redCursor, blueCursor;
+  dp::SideCursors cursors;
 
   std::vector<EFlopCardType> cardTypeList;
   bool isRed = true;

@@ -201,8 +201,7 @@ eng::Node* Build(eng::Node* parent) {
   mg->bgImg = bgImg;
   mg->redBoxRt = red;
   mg->blueBoxRt = blue;
-  mg->redCursor = cursors[0];
-  mg->blueCursor = cursors[1];
+  mg->cursors = {cursors[0], cursors[1]};
   return root;
 }
 }  // namespace

@@ -22,7 +22,7 @@ class KeyBoard : public InProcessGame {
   explicit KeyBoard(bool vsHuman = true, float frame = kFrame) : InProcessGame("ConnectionGame", vsHuman, 1, frame) {}
 
   GameController& Controller() { return *Game<TicTacToeGameMg>()->controller; }
-  dp::KeyCursor& Cursor(bool red) { return red ? *Controller().redCursor : *Controller().blueCursor; }
+  dp::KeyCursor& Cursor(bool red) { return red ? *Controller().cursors.red : *Controller().cursors.blue; }
   bool CursorShown(bool red) { return Find(red ? "RedCursor" : "BlueCursor")->activeSelf(); }
   bool Marked(int cell, bool red) { return Find("Item_" + std::to_string(cell))->FindDeep(red ? "Red" : "Blue")->activeSelf(); }
   bool SidesTurn(bool red) { return Controller().CanDown && Controller().CurrIsRed == red; }

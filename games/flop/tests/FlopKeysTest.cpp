@@ -24,7 +24,7 @@ class KeyTable : public InProcessGame {
   explicit KeyTable(bool vsHuman = true, float frame = kFrame) : InProcessGame("FlopGame", vsHuman, 0, frame) {}
 
   FlopGameMg& Mg() { return *Game<FlopGameMg>(); }
-  dp::KeyCursor& Cursor(bool red) { return red ? *Mg().redCursor : *Mg().blueCursor; }
+  dp::KeyCursor& Cursor(bool red) { return red ? *Mg().cursors.red : *Mg().cursors.blue; }
   bool Shown(bool red) { return Cursor(red).node()->activeSelf(); }
   bool OnTable(int card) { return Mg().flopCardBoxMgList[size_t(card)].onTable; }
   eng::Vec2 Place(int card) { return FlopGameMg::CardPlace(card, Mg().cardNum); }
