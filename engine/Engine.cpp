@@ -92,9 +92,11 @@ Engine::DrawStats Engine::Draw(Color clear) {
   using Clock = std::chrono::steady_clock;
   const auto start = Clock::now();
   drawList_.Reset(renderer_->UnitsPerPixel());
+  drawList_.SetPictureCache(&pictures_);
   CollectDrawList(scene_->root(), drawList_);
   const auto collected = Clock::now();
   renderer_->Draw(drawList_, clear);
+  pictures_.EndFrame();
   stats.collectMs = std::chrono::duration<double, std::milli>(collected - start).count();
   stats.renderMs = std::chrono::duration<double, std::milli>(Clock::now() - collected).count();
   stats.vertices = drawList_.vertices().size();

@@ -13,6 +13,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/random/Random.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PictureCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/routine/RoutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -60,6 +61,8 @@ class Engine {
   AudioDevice& audio() { return *audio_; }
   Renderer* renderer() { return renderer_.get(); }
   void SetRenderer(std::unique_ptr<Renderer> r) { renderer_ = std::move(r); }
+  /// The meshes of the pictures drawn in recent frames.
+  PictureCache& pictureCache() { return pictures_; }
   /// Replaces the audio device; the sound switch (AudioDevice::muted) stays as it was.
   void SetAudio(std::unique_ptr<AudioDevice> a) {
     if (audio_ && !a->muted) a->muted = std::move(audio_->muted);
@@ -109,6 +112,7 @@ class Engine {
   std::unique_ptr<Scene> scene_;
   std::map<std::string, std::function<void(Node*)>> sceneBuilders_;
   std::string pendingScene_;
+  PictureCache pictures_;
   DrawList drawList_;
   bool paused_ = false;
   bool quitRequested_ = false;

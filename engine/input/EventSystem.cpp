@@ -26,8 +26,8 @@ Node* RaycastRec(Node* n, Vec2 p) {
   for (size_t i = ch.size(); i-- > 0;)
     if (Node* hit = RaycastRec(ch[i].get(), p)) return hit;
   for (auto& c : n->components()) {
-    if (!c->enabled() || c->IsDestroying()) continue;
-    if (auto* t = dynamic_cast<IRaycastTarget*>(c.get()); t && t->RaycastHit(p)) return n;
+    IRaycastTarget* t = c->hitTarget();
+    if (t && c->enabled() && !c->IsDestroying() && t->RaycastHit(p)) return n;
   }
   return nullptr;
 }
@@ -68,7 +68,15 @@ void EventSystem::Process(const Input& input, Node* root) {
   m.data.pointerId = -1;
   m.data.delta = input.mousePosition() - m.data.position;
   m.data.position = input.mousePosition();
-  UpdateHover(m, root);
+  // Nothing under a still pointer changes while the tree stays the same.
+  const HoverInputs now{true, m.data.position, root, Node::treeGeneration()};
+  if (!(now == mouseHover_)) {
+    // Taken before the enter and exit handlers run: if they change the tree, the next frame
+    // looks again.
+    mouseHover_ = now;
+    UpdateHover(m, root);
+    ++hoverRaycasts_;
+  }
   if (input.GetMouseButtonDown()) Down(m, root);
   else if (m.down && m.data.delta.LengthSq() > 0) Move(m, root);
   if (input.GetMouseButtonUp() && m.down) Up(m, root);

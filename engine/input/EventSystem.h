@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <map>
 
 #include "engine/input/PointerEvents.h"
@@ -19,7 +20,12 @@ class EventSystem {
   Node* RaycastTop(Node* root, Vec2 point) const;
   /// True when some UI element is under the pointer with that id right now.
   bool IsPointerOverUI(int pointerId) const;
-  void Reset() { pointers_.clear(); }
+  void Reset() {
+    pointers_.clear();
+    mouseHover_ = {};
+  }
+  /// How many times the mouse's hover was tested, for checking that a still frame costs none.
+  uint64_t hoverRaycasts() const { return hoverRaycasts_; }
 
  private:
   struct PointerState {
@@ -32,7 +38,17 @@ class EventSystem {
   void Up(PointerState& p, Node* root);
   void UpdateHover(PointerState& p, Node* root);
   void Scroll(PointerState& p, Node* root, Vec2 notches);
+  /// What the mouse's hover was last tested against: it only changes when one of these does.
+  struct HoverInputs {
+    bool valid = false;
+    Vec2 position;
+    const Node* root = nullptr;
+    uint64_t generation = 0;
+    bool operator==(const HoverInputs&) const = default;
+  };
   std::map<int, PointerState> pointers_;
+  HoverInputs mouseHover_;
+  uint64_t hoverRaycasts_ = 0;
 };
 
 /// The nearest node from n up whose components include a T; the component found.

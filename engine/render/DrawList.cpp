@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/render/PictureCache.h"
 #include "engine/render/Triangulate.h"
 
 namespace eng {
@@ -456,6 +457,35 @@ void DrawList::Pixels(std::shared_ptr<const PixelImage> image, Vec2 min, Vec2 si
   const Vertex v11{ToCanvas(max), c, {1, 1}}, v01{ToCanvas({min.x, max.y}), c, {0, 1}};
   Batch(-1, image).count += 6;
   verts_.insert(verts_.end(), {v00, v10, v11, v00, v11, v01});
+}
+
+void DrawList::DrawPicture(const std::shared_ptr<const PictureDraw>& picture, Vec2 min, Vec2 size, Color tint) {
+  const float alpha = tint.a * alphas_.back();
+  if (!picture || !*picture || alpha <= 0) return;  // nothing of it would show
+  const Affine& m = transforms_.back();
+  const PictureCache::Mesh* mesh = pictures_ ? pictures_->Find(picture, m.Scale(), size, tint, unitsPerPixel_) : nullptr;
+  if (!mesh) return (*picture)(*this, min, size, tint);
+  // From the mesh's space (scaled, box corner at the origin) to this box in the current space.
+  const Affine place = m * Affine{size.x / (mesh->size.x * mesh->scale.x), 0, 0,
+                                  size.y / (mesh->size.y * mesh->scale.y), min.x, min.y};
+  Replay(mesh->list, place, alpha);
+}
+
+void DrawList::Replay(const DrawList& recorded, const Affine& place, float alpha) {
+  for (const Command& cmd : recorded.cmds_) {
+    if (cmd.kind == Kind::Text) {
+      Command text = cmd;
+      text.transform = place * cmd.transform;
+      text.alpha = cmd.alpha * alpha;
+      cmds_.push_back(std::move(text));
+      continue;
+    }
+    Batch(cmd.texture, cmd.pixels).count += cmd.count;
+    for (uint32_t i = cmd.first, end = cmd.first + cmd.count; i < end; ++i) {
+      const Vertex& v = recorded.verts_[i];
+      verts_.push_back({place.Apply(v.pos), v.color.WithAlpha(v.color.a * alpha), v.uv});
+    }
+  }
 }
 
 void DrawList::Text(const std::string& utf8, Vec2 boxMin, Vec2 boxSize, const TextStyle& style) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <optional>
@@ -26,6 +27,12 @@ struct TextStyle {
   Color outlineColor = Color::Black();
   std::string language;     ///< picks the font family ("Hindi", "Thai", "Japanese"...); empty = default
 };
+
+class DrawList;
+class PictureCache;
+
+/// A picture drawn by code into a box (min corner and size in the caller's space), tinted.
+using PictureDraw = std::function<void(DrawList&, Vec2 min, Vec2 size, Color tint)>;
 
 struct Vertex {
   Vec2 pos;  ///< canvas space, origin bottom-left, y up
@@ -55,6 +62,9 @@ class DrawList {
   /// drawn into a render target uses the target's pixels as its units (1).
   void Reset(float canvasUnitsPerPixel);
   float unitsPerPixel() const { return unitsPerPixel_; }
+  /// Where pictures keep their tessellated meshes between frames; without one (render
+  /// targets, tests) every picture is drawn afresh. It outlives the list's frames.
+  void SetPictureCache(PictureCache* cache) { pictures_ = cache; }
 
   // --- state stacks
   void PushTransform(const Affine& m);  ///< replaces the current matrix (m is node-to-canvas)
@@ -99,6 +109,11 @@ class DrawList {
   /// CPU pixels stretched over a rectangle of the current transform's space, tinted.
   void Pixels(std::shared_ptr<const PixelImage> image, Vec2 min, Vec2 size, Color tint = Color::White());
 
+  /// A picture in a box of the current transform's space. With a picture cache the picture
+  /// is tessellated once per output size and its mesh copied into place, so the picture must
+  /// draw the same for the same box and tint (state it shows belongs in a new picture).
+  void DrawPicture(const std::shared_ptr<const PictureDraw>& picture, Vec2 min, Vec2 size, Color tint);
+
   // --- text
   /// Text laid out in a box of the current transform's space (the renderer shapes and draws it).
   void Text(const std::string& utf8, Vec2 boxMin, Vec2 boxSize, const TextStyle& style);
@@ -114,6 +129,8 @@ class DrawList {
   Color Tint(Color c) const { return c.WithAlpha(c.a * alphas_.back()); }
   Vec2 ToCanvas(Vec2 p) const { return transforms_.back().Apply(p); }
   Command& Batch(int texture, const std::shared_ptr<const PixelImage>& pixels = nullptr);
+  /// Appends a recorded list's triangles and text, mapped by `place` and faded by `alpha`.
+  void Replay(const DrawList& recorded, const Affine& place, float alpha);
 
   enum class Interior { FanFromFirst, FanFromCentre, EarClip };
   /// Fills a closed canvas-space outline and feathers its edge. `colours` holds one colour per
@@ -136,6 +153,7 @@ class DrawList {
   std::vector<std::pair<Vec2, Vec2>> clips_;
   std::optional<std::pair<Vec2, Vec2>> view_;
   float unitsPerPixel_ = 1;
+  PictureCache* pictures_ = nullptr;
 };
 
 }  // namespace eng

@@ -10,6 +10,7 @@ Component::~Component() = default;
 void Component::SetEnabled(bool e) {
   if (enabled_ == e) return;
   enabled_ = e;
+  Node::MarkTreeChanged();
   auto& scene = Engine::Get().scene();
   if (!node_->activeInHierarchy()) return;
   if (e) scene.ActivateComponent(this);
@@ -21,6 +22,7 @@ bool Component::isActiveAndEnabled() const { return enabled_ && !destroying_ && 
 void Component::Destroy() {
   if (destroying_) return;
   destroying_ = true;
+  Node::MarkTreeChanged();
   Engine::Get().scene().QueueDestroy(this);
 }
 

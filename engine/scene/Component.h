@@ -8,6 +8,7 @@ class Node;
 class DrawList;
 struct Collision;
 class Collider;
+struct IRaycastTarget;
 
 /// Behaviour attached to a node. The engine calls the hooks in this order:
 /// Awake once (when the node is first active), OnEnable, Start once before the first frame,
@@ -23,6 +24,9 @@ class Component : public Object {
   /// Enabled and on an active node.
   bool isActiveAndEnabled() const;
   bool IsDestroying() const { return destroying_; }
+  /// The component as something pointers can hit, or null: found once when it is added, so
+  /// hit tests need no cast per component per frame.
+  IRaycastTarget* hitTarget() const { return hitTarget_; }
   /// Destroys this component at the end of the frame.
   void Destroy();
 
@@ -60,6 +64,7 @@ class Component : public Object {
   friend class Node;
   friend class Scene;
   Node* node_ = nullptr;
+  IRaycastTarget* hitTarget_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;

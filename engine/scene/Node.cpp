@@ -15,6 +15,7 @@ Node* Node::Create(std::string name, Node* parent) {
   Node* raw = owned.get();
   raw->parent_ = p;
   p->children_.push_back(std::move(owned));
+  MarkTreeChanged();
   return raw;
 }
 
@@ -28,6 +29,7 @@ void Node::SetActive(bool active) {
   if (activeSelf_ == active) return;
   bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  MarkTreeChanged();
   if (parentActive) OnHierarchyActiveChanged(active);
 }
 
@@ -45,7 +47,10 @@ void Node::OnHierarchyActiveChanged(bool nowActive) {
   }
 }
 
-void Node::Attach(Component* c) { Engine::Get().scene().Register(c); }
+void Node::Attach(Component* c) {
+  MarkTreeChanged();
+  Engine::Get().scene().Register(c);
+}
 
 int Node::SiblingIndex() const {
   if (!parent_) return 0;
@@ -82,6 +87,7 @@ void Node::SetAsFirstSibling() {
   auto& s = parent_->children_;
   auto it = std::find_if(s.begin(), s.end(), [this](auto& p) { return p.get() == this; });
   std::rotate(s.begin(), it, it + 1);
+  MarkTreeChanged();
 }
 
 void Node::SetAsLastSibling() {
@@ -89,6 +95,7 @@ void Node::SetAsLastSibling() {
   auto& s = parent_->children_;
   auto it = std::find_if(s.begin(), s.end(), [this](auto& p) { return p.get() == this; });
   std::rotate(it, it + 1, s.end());
+  MarkTreeChanged();
 }
 
 Node* Node::Find(std::string_view childName) const {
@@ -169,7 +176,7 @@ Vec2 Node::size() const {
   return (anchorMax_ - anchorMin_) * ps + sizeDelta_;
 }
 
-void Node::SetSize(Vec2 s) { sizeDelta_ = s - (anchorMax_ - anchorMin_) * ParentSize(); }
+void Node::SetSize(Vec2 s) { SetSizeDelta(s - (anchorMax_ - anchorMin_) * ParentSize()); }
 
 Vec2 Node::AnchorReference() const {
   Vec2 ps = ParentSize();
@@ -189,7 +196,10 @@ void Node::SetAnchors(Vec2 min, Vec2 max) {
   SetAnchoredPosition(ap);
 }
 
-void Node::SetPivot(Vec2 p) { pivot_ = p; }
+void Node::SetPivot(Vec2 p) {
+  pivot_ = p;
+  MarkTreeChanged();
+}
 
 void Node::Stretch() {
   anchorMin_ = {0, 0};
@@ -207,6 +217,7 @@ bool Node::ContainsWorldPoint(Vec2 world) const {
 void Node::Destroy() {
   if (destroying_) return;
   destroying_ = true;
+  MarkTreeChanged();
   Engine::Get().scene().QueueDestroy(this);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/base/Affine.h"
 #include "engine/base/Object.h"
 #include "engine/base/Vec2.h"
+#include "engine/input/PointerEvents.h"
 
 namespace eng {
 
@@ -83,7 +84,7 @@ class Node : public Object {
   Vec2 sizeDelta() const { return sizeDelta_; }
   void SetAnchors(Vec2 min, Vec2 max);
   void SetPivot(Vec2 p);
-  void SetSizeDelta(Vec2 s) { sizeDelta_ = s; }
+  void SetSizeDelta(Vec2 s) { sizeDelta_ = s; MarkTreeChanged(); }
   /// Stretches over the whole parent rectangle.
   void Stretch();
   Vec2 size() const;  ///< the rectangle's size
@@ -116,11 +117,21 @@ class Node : public Object {
   /// Counts changes of the local transform, so physics can tell a moved body.
   uint32_t moveStamp() const { return moveStamp_; }
 
+  /// Counts changes to any tree that can change what lies under a point: nodes made, moved,
+  /// resized, switched, reparented or destroyed, components added, enabled or destroyed, and
+  /// whatever else a hit test reads (a graphic taking pointers, a group blocking them). The
+  /// pointer's hover is tested again only once this or the pointer moved.
+  static uint64_t treeGeneration() { return treeGeneration_; }
+  static void MarkTreeChanged() { ++treeGeneration_; }
+
  private:
   friend class Scene;
   friend class Component;
   explicit Node(std::string name) : name_(std::move(name)) {}
-  void MarkMoved() { ++moveStamp_; }
+  void MarkMoved() {
+    ++moveStamp_;
+    MarkTreeChanged();
+  }
   void Attach(Component* c);
   void OnHierarchyActiveChanged(bool nowActive);
   Vec2 ParentSize() const;
@@ -139,6 +150,7 @@ class Node : public Object {
   Vec2 localScale_{1, 1};
   Vec2 anchorMin_{0.5f, 0.5f}, anchorMax_{0.5f, 0.5f}, pivot_{0.5f, 0.5f}, sizeDelta_{100, 100};
   uint32_t moveStamp_ = 0;
+  inline static uint64_t treeGeneration_ = 0;
 };
 
 }  // namespace eng
@@ -153,6 +165,7 @@ T* Node::AddComponent(Args&&... args) {
   auto owned = std::make_unique<T>(std::forward<Args>(args)...);
   T* raw = owned.get();
   raw->node_ = this;
+  if constexpr (std::is_base_of_v<IRaycastTarget, T>) raw->hitTarget_ = raw;
   components_.push_back(std::move(owned));
   Attach(raw);
   return raw;

@@ -103,6 +103,7 @@ void Scene::TearDownComponent(Component* c) {
 }
 
 void Scene::TearDown(Node* n) {
+  Node::MarkTreeChanged();
   n->destroying_ = true;
   for (auto& ch : n->children_) TearDown(ch.get());
   for (auto& c : n->components_) {

@@ -14,6 +14,12 @@ bool AllGroups(const Node* node, Pred pred) {
 }
 }  // namespace
 
+void CanvasGroup::SetBlocksRaycasts(bool on) {
+  if (blocksRaycasts_ == on) return;
+  blocksRaycasts_ = on;
+  Node::MarkTreeChanged();
+}
+
 void CanvasGroup::OnDraw(DrawList& list) { list.PushAlpha(alpha_); }
 void CanvasGroup::OnDrawAfterChildren(DrawList& list) { list.PopAlpha(); }
 

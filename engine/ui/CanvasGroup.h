@@ -15,7 +15,7 @@ class CanvasGroup : public Component {
   bool interactable() const { return interactable_; }
   void SetInteractable(bool on) { interactable_ = on; }
   bool blocksRaycasts() const { return blocksRaycasts_; }
-  void SetBlocksRaycasts(bool on) { blocksRaycasts_ = on; }
+  void SetBlocksRaycasts(bool on);
 
   void OnDraw(DrawList& list) override;
   void OnDrawAfterChildren(DrawList& list) override;

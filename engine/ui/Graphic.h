@@ -18,7 +18,7 @@ class Graphic : public Component, public IRaycastTarget {
   float alpha() const { return color_.a; }
   void SetAlpha(float a) { color_.a = a; }
   bool raycastTarget() const { return raycastTarget_; }
-  void SetRaycastTarget(bool on) { raycastTarget_ = on; }
+  void SetRaycastTarget(bool on);
   /// Multiplies the colour while drawing, apart from the colour itself, so a button's pressed
   /// or disabled look never fights with code that sets the colour.
   Color stateTint() const { return stateTint_; }

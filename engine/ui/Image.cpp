@@ -34,7 +34,7 @@ bool Image::SetPicture(const std::string& path) {
 
 void Image::SetPicture(Picture picture) {
   shape_ = ImageShape::Picture;
-  picture_ = std::move(picture);
+  picture_ = picture ? std::make_shared<const Picture>(std::move(picture)) : nullptr;
 }
 
 void Image::SetShadow(Vec2 offset, float softness, Color c) {
@@ -64,7 +64,7 @@ void Image::DrawShape(DrawList& list, Color c, Vec2 offset, float grow) const {
       if (points_.size() >= 3) list.Polygon(Offset(points_, offset), c);
       break;
     case ImageShape::Picture:
-      if (picture_) picture_(list, min, size, c);
+      list.DrawPicture(picture_, min, size, c);
       break;
   }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -53,7 +54,7 @@ class Image : public Graphic {
   ImageShape shape_ = ImageShape::Rect;
   float radius_ = 0;
   std::vector<Vec2> points_;
-  Picture picture_;
+  std::shared_ptr<const Picture> picture_;  ///< a new one for every picture set, so caches see the change
   FillMethod fillMethod_ = FillMethod::None;
   float fillAmount_ = 1;
   FillOrigin fillOrigin_ = FillOrigin::Default;
