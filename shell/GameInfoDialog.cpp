@@ -53,6 +53,8 @@ eng::Node* Build(eng::Node* parent) {
   auto* keys = GameChrome::Label(box, "KeyHelp", KeyHelp(), {0, -575}, {880, 110}, 34, Palette::Ink.WithAlpha(0.7f));
   keys->SetWrap(true);
   view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", {410, 620});
+  Focus(root, {view->BtnPkAiGo.get(), view->BtnPkUserGo.get(), view->BtnCloseGo.get()}, view->BtnPkAiGo.get(),
+        view->BtnCloseGo.get());
   return root;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,13 @@ eng::Node* Build(eng::Node* parent) {
   view->scrollRect = scroll;
   view->contentTf = scroll->content();
   view->selGo = ActionButton(box, "selGo", {0, -620}, {440, 160}, Palette::Blue, Language::Label(&Language::ILabels::ok, "OK"));
+  auto* focus = Focus(root, {view->selGo.get()}, nullptr, nullptr);
+  focus->ring.gap = 2;  // the rows nearly touch
+  focus->AddChildrenOf(view->contentTf.get());
+  eng::Ref<eng::Node> list = view->contentTf;
+  focus->SetStart([list]() -> eng::Node* {
+    return list ? list->Find(Language::ToString(Language::LanguageMg::Instance().languageType)) : nullptr;
+  });
   return root;
 }
 }  // namespace
