@@ -85,8 +85,10 @@ void UIMg::Update() {
 }
 
 bool UIMg::PointerStirred(const eng::Input& input) {
-  const bool moved = input.mousePosition() != lastMouse_;
-  lastMouse_ = input.mousePosition();
+  // The first place the mouse is reported at (the window opening under it) is no move.
+  const eng::Vec2 now = input.mousePosition();
+  const bool moved = lastMouse_ && eng::Vec2::Distance(now, *lastMouse_) > kMouseStir;
+  if (!lastMouse_ || moved) lastMouse_ = now;
   if (moved || input.GetMouseButtonDown()) return true;
   for (const eng::Touch& t : input.touches())
     if (t.began) return true;

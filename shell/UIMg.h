@@ -1,6 +1,7 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/DialogService.h"
@@ -63,7 +64,8 @@ class UIMg : public eng::Component, public DialogService {
   std::shared_ptr<IOpenDialogData> openData_;
   int opening_ = 0;  ///< dialogs asked for and not yet made
   bool keysInUse_ = false;
-  eng::Vec2 lastMouse_;
+  static constexpr float kMouseStir = 3;  ///< canvas units the mouse must move to hide the focus
+  std::optional<eng::Vec2> lastMouse_;
 };
 
 }  // namespace dp

@@ -217,7 +217,8 @@ void FocusNavigator::DrawRing(DrawList& list, Node* target) const {
   const float pulse = 0.5f + 0.5f * std::sin(float(Engine::Get().time().unscaledTime()) * kPulseHz * 2 * kPi);
   const float grow = ring.gap + ring.width * 0.5f + pulse * 3 + flash_ / kFlashSeconds * 10;
   auto* img = target->GetComponent<Image>();
-  const bool round = img && img->shape() == ImageShape::Ellipse;
+  // Icons drawn as pictures (stars) are ringed round, like the round buttons.
+  const bool round = img && (img->shape() == ImageShape::Ellipse || img->shape() == ImageShape::Picture);
   const float radius = img && img->shape() == ImageShape::RoundRect ? img->cornerRadius() : 16;
   auto around = [&](float by) {
     const Vec2 min = target->rectMin() - Vec2{by, by}, size = target->size() + Vec2{by, by} * 2;
