@@ -21,7 +21,7 @@ using testing_support::InProcessGame;
 
 // The whole application from its home screen, played with the keys alone.
 struct Menus : InProcessGame {
-  Menus() : InProcessGame("", true, 1) {}
+  explicit Menus(float frameSeconds = kFrame) : InProcessGame("", true, 1, frameSeconds) {}
 
   bool UntilHomeFilled() {
     return RunUntil([this] { return Find("LeopardGame") || Find("HockeyGame"); }, 10) && (Run(0.3f), true);
@@ -193,28 +193,31 @@ TEST(FocusNavigation, SettingsColumnByKeys) {
   EXPECT_TRUE(m.Find("GameHome")) << "Escape on the home screen closes only the column";
 }
 
-// Down through the whole list: it glides along so the focused game stays in sight, and the
-// bottom row is the end (no wrap to the top).
+// Down through the whole list: it glides along so the focused game stays in sight, also at a
+// device's long frames, and the bottom row is the end (no wrap to the top).
 TEST(FocusNavigation, HomeListFollowsTheFocusFarDown) {
-  Menus m;
-  ASSERT_TRUE(m.UntilHomeFilled());
-  m.Keys("down");
-  for (int i = 0; i < 20; ++i) m.Keys("down");
-  m.Run(0.5f);
-  eng::Node* focused = m.Top()->focused();
-  ASSERT_TRUE(focused);
-  auto* list = m.Find("GameList")->GetComponent<eng::ScrollView>();
-  EXPECT_EQ(focused->parent(), list->content()) << focused->name();
-  EXPECT_EQ(focused->SiblingIndex(), list->content()->childCount() - 2) << "the left entry of the last row";
-  const eng::Vec2 centre = focused->TransformPoint(focused->rectMin() + focused->size() * 0.5f);
-  EXPECT_TRUE(list->node()->ContainsWorldPoint(centre));
-  EXPECT_NEAR(list->verticalNormalizedPosition(), 0, 0.01f);
-  EXPECT_NEAR(m.ui().verticalNormalizedPosition, 0, 0.01f) << "remembered as a scroll by hand";
-  // A coming-soon game pressed with Enter answers as a tap does: a tip, no dialog.
-  const size_t before = m.trace.size();
-  m.Keys("return");
-  EXPECT_TRUE(m.Saw("analytics", "name", "\"Tap_" + focused->name() + "\"", before));
-  EXPECT_FALSE(m.Saw("dialog_open", "name", "\"GameInfo\"", before));
+  for (float frame : {1.f / 60, 1.f / 20}) {
+    SCOPED_TRACE(frame);
+    Menus m(frame);
+    ASSERT_TRUE(m.UntilHomeFilled());
+    m.Keys("down");
+    for (int i = 0; i < 20; ++i) m.Keys("down");
+    m.Run(0.5f);
+    eng::Node* focused = m.Top()->focused();
+    ASSERT_TRUE(focused);
+    auto* list = m.Find("GameList")->GetComponent<eng::ScrollView>();
+    EXPECT_EQ(focused->parent(), list->content()) << focused->name();
+    EXPECT_EQ(focused->SiblingIndex(), list->content()->childCount() - 2) << "the left entry of the last row";
+    const eng::Vec2 centre = focused->TransformPoint(focused->rectMin() + focused->size() * 0.5f);
+    EXPECT_TRUE(list->node()->ContainsWorldPoint(centre));
+    EXPECT_NEAR(list->verticalNormalizedPosition(), 0, 0.01f);
+    EXPECT_NEAR(m.ui().verticalNormalizedPosition, 0, 0.01f) << "remembered as a scroll by hand";
+    // A coming-soon game pressed with Enter answers as a tap does: a tip, no dialog.
+    const size_t before = m.trace.size();
+    m.Keys("return");
+    EXPECT_TRUE(m.Saw("analytics", "name", "\"Tap_" + focused->name() + "\"", before));
+    EXPECT_FALSE(m.Saw("dialog_open", "name", "\"GameInfo\"", before));
+  }
 }
 
 // A dialog opened over another takes the focus; closed again, the one beneath has its focus
@@ -257,7 +260,7 @@ TEST(FocusNavigation, NoFocusUntilAKeyAndGoneOnPointer) {
   EXPECT_FALSE(m.Top()->shown());
   m.Keys("down");
   EXPECT_TRUE(m.Top()->shown());
-  m.Tap({60, 60});  // a bare spot of the backdrop
+  m.QuickTap({60, 60});  // down and up within one frame, on a bare spot of the backdrop
   EXPECT_FALSE(m.Top()->shown());
 }
 
