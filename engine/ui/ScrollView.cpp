@@ -160,30 +160,26 @@ void ScrollView::OnScroll(PointerEventData&, Vec2 notches) {
 void ScrollView::Reveal(Node* descendant, float margin) {
   Node* c = content_.get();
   if (!c || !descendant || dragPointer_) return;
+  // Judged from where a glide already under way is heading, so quick presses add up.
+  const Vec2 ahead = revealTarget_.value_or(c->localPosition()) - c->localPosition();
   const Vec2 min = descendant->rectMin(), size = descendant->size();
   Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
   for (Vec2 corner : {min, min + Vec2{size.x, 0}, min + Vec2{0, size.y}, min + size}) {
-    Vec2 p = LocalPoint(descendant->TransformPoint(corner));
+    Vec2 p = LocalPoint(descendant->TransformPoint(corner)) + ahead;
     lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
     hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
   }
   const Bounds view = ViewBounds();
-  Vec2 delta;
+  Vec2 move = ahead;
   for (int i = 0; i < 2; ++i) {
     if (Axis(Axes(), i) == 0) continue;
     const float top = Axis(view.max, i) - margin, bottom = Axis(view.min, i) + margin;
-    if (Axis(hi, i) > top) Axis(delta, i) = top - Axis(hi, i);
-    else if (Axis(lo, i) < bottom) Axis(delta, i) = bottom - Axis(lo, i);
+    if (Axis(hi, i) > top) Axis(move, i) += top - Axis(hi, i);
+    else if (Axis(lo, i) < bottom) Axis(move, i) += bottom - Axis(lo, i);
   }
-  // Counted from where a glide already under way is heading, so quick presses add up.
-  const Vec2 from = revealTarget_.value_or(c->localPosition());
-  delta += from - c->localPosition();
-  delta += OffsetOutOfBounds(delta);
-  if (delta == Vec2{}) {
-    revealTarget_.reset();
-    return;
-  }
-  revealTarget_ = c->localPosition() + delta;
+  move += OffsetOutOfBounds(move);
+  if (move == Vec2{}) revealTarget_.reset();
+  else revealTarget_ = c->localPosition() + move;
 }
 
 void ScrollView::GlideToReveal(float dt) {

@@ -69,6 +69,14 @@ TEST_F(FocusNavigatorTest, MovesByPlaceSkipsWhatCannotBePressedAndNeverWraps) {
   EXPECT_EQ(Go({M::Down}), "Entry2");
   EXPECT_EQ(Go({M::Up}), "Entry1");
   EXPECT_TRUE(list->node()->ContainsWorldPoint(Centre(list->content()->Find("Entry1"))));
+  // Presses quicker than the glide add up: the list ends where the last one needs it.
+  for (int i = 0; i < 7; ++i) {
+    nav->Move(M::Down);
+    Frame();
+  }
+  Frame(60);
+  EXPECT_EQ(nav->focused()->name(), "Entry8");
+  EXPECT_TRUE(list->node()->ContainsWorldPoint(Centre(nav->focused())));
 }
 
 TEST_F(FocusNavigatorTest, ActivateAndBackClickAsATapDoesAndSlidersTakeLeftAndRight) {
