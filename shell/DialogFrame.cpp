@@ -2,6 +2,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
@@ -47,6 +48,18 @@ uint64_t OnClick(eng::Node* node, std::function<void()> fn) {
 
 void Unsubscribe(eng::Node* node, uint64_t id) {
   if (auto* b = node && id ? node->GetComponent<eng::Button>() : nullptr) b->onClick.Remove(id);
+}
+
+eng::FocusNavigator* Focus(eng::Node* root, std::initializer_list<eng::Node*> controls, eng::Node* start,
+                           eng::Node* back) {
+  auto* nav = root->AddComponent<eng::FocusNavigator>();
+  nav->ring.line = Palette::Gold;
+  nav->ring.halo = Palette::Night.WithAlpha(0.5f);
+  nav->ring.edge = Palette::Paper.WithAlpha(0.9f);
+  for (eng::Node* c : controls) nav->Add(c);
+  nav->SetStart(start);
+  if (back) nav->SetBackControl(back);
+  return nav;
 }
 
 const Language::ILanguageData* Texts() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <initializer_list>
 #include <string>
 
 #include "engine/base/Color.h"
@@ -7,6 +8,7 @@
 #include "lang/ILanguageData.h"
 
 namespace eng {
+class FocusNavigator;
 class Node;
 }
 
@@ -26,6 +28,11 @@ eng::Node* ActionButton(eng::Node* parent, const std::string& name, eng::Vec2 at
 /// Subscribes fn (with the tap sound) to the button on node; returns the id for Unsubscribe.
 uint64_t OnClick(eng::Node* node, std::function<void()> fn);
 void Unsubscribe(eng::Node* node, uint64_t id);
+
+/// The keyboard focus of a view: its controls in reading order, where the focus starts, and
+/// the control that Escape presses (none: Escape closes the view). The ring wears our gold.
+eng::FocusNavigator* Focus(eng::Node* root, std::initializer_list<eng::Node*> controls, eng::Node* start,
+                           eng::Node* back);
 
 /// The current language file's records, or null while none is loaded.
 const Language::ILanguageData* Texts();

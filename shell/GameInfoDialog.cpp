@@ -62,6 +62,8 @@ eng::Node* Build(eng::Node* parent) {
   keys->SetWrap(true);
   GameChrome::Label(box, "PadHelp", PadHelp(), {0, -648}, {880, 50}, 32, Palette::Ink.WithAlpha(0.7f));
   view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", {410, 620});
+  Focus(root, {view->BtnPkAiGo.get(), view->BtnPkUserGo.get(), view->BtnCloseGo.get()}, view->BtnPkAiGo.get(),
+        view->BtnCloseGo.get());
   return root;
 }
 }  // namespace

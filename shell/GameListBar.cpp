@@ -26,7 +26,8 @@ eng::Routine GameListBar::Restore() {
 }
 
 void GameListBar::Update() {
-  if (isDown && isStartGetPos && scrollRect)
+  // A list scrolled by the keys' focus is remembered as one scrolled by hand.
+  if ((isDown || (scrollRect && scrollRect->revealing())) && isStartGetPos && scrollRect)
     if (auto* ui = UIMg::Instance()) ui->verticalNormalizedPosition = scrollRect->verticalNormalizedPosition();
   FollowScroll();
 }

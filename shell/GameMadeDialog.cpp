@@ -1,5 +1,6 @@
 #include "shell/GameMadeDialog.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "ads/AnalyticsMg.h"
@@ -10,6 +11,7 @@
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/Slider.h"
@@ -89,6 +91,12 @@ eng::Node* Build(eng::Node* parent) {
                                               DialogFrame::Or(go, "PLAY"), Palette::Ink);  // white is faint on amber
   view->BtnRetrunGo = DialogFrame::ActionButton(box, "BtnRetrunGo", {-290, -520}, {260, 160},
                                                 Palette::Ink.WithAlpha(0.15f), "<", Palette::Ink);
+  auto* focus = DialogFrame::Focus(root, {slider->node(), view->BtnRetrunGo.get(), view->BtnPalyGo.get()},
+                                   view->BtnPalyGo.get(), view->BtnRetrunGo.get());
+  eng::Ref<GameMadeDialog> self = view;
+  focus->SetAdjust(slider->node(), [self](int step) {
+    if (self) self->StepDifficulty(step);
+  });
   return root;
 }
 }  // namespace
@@ -213,6 +221,15 @@ eng::Routine GameMadeDialog::IRunBar(float b) {
     float v = SliderMode->value();
     SliderMode->SetValue(v + (b - v) * 0.1f);
   }
+}
+
+// A key moves the slider one level, then it settles as after a release.
+void GameMadeDialog::StepDifficulty(int step) {
+  if (!SliderMode) return;
+  const int level = std::clamp(int(gameMode) + step, 0, 2);
+  CRunBar.Stop();
+  SliderMode->SetValue(float(level) * 0.5f);
+  onSliderUp();
 }
 
 void GameMadeDialog::JoinGame() {

@@ -41,6 +41,8 @@ class GameMadeDialog : public ViewBase {
   void onSliderUp();
   eng::Routine IRunBar(float b);
   void JoinGame();
+  /// One level easier (-1) or harder (+1), from the keys.
+  void StepDifficulty(int step);
 
   void Start() override;
   void OnDisable() override;

@@ -11,11 +11,13 @@
 #include "engine/scene/Node.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
 #include "lang/LanguageMg.h"
+#include "shell/DialogFrame.h"
 #include "shell/GameListBar.h"
 #include "shell/GameListMg.h"
 #include "shell/SetupMg.h"
@@ -62,7 +64,7 @@ eng::Node* MatchButton(eng::Node* root) {
 
 // The house ad for one of our games: its tile picture with an "AD" tag; a tap opens that
 // game's information dialog.
-void NativeAdIcon(eng::Node* root) {
+eng::Node* NativeAdIcon(eng::Node* root) {
   auto* icon = eng::UiBuild::MakeImage("NativeAdIcon", root, {450, 370}, {120, 120});
   icon->SetRoundRect(24);
   icon->node()->AddComponent<eng::Button>();
@@ -72,9 +74,10 @@ void NativeAdIcon(eng::Node* root) {
   GameChrome::Label(tag->node(), "Text", Language::Label(&Language::ILabels::ad, "AD"), {0, 0}, {60, 32}, 26, Palette::Ink)
       ->SetBold(true);
   root->AddComponent<NativeAdsMg>()->icon = icon;
+  return icon->node();
 }
 
-void BuildList(eng::Node* root) {
+eng::ScrollView* BuildList(eng::Node* root) {
   auto* scroll = eng::UiBuild::MakeScrollView("GameList", root, {0, -390}, {kListWidth, kListHeight}, kListHeight);
   eng::Node* content = scroll->content();
   auto* list = content->AddComponent<GameListMg>();
@@ -94,6 +97,37 @@ void BuildList(eng::Node* root) {
   bar->contentRt = content;
   bar->scrollRect = scroll;
   bar->mGameListMg = list;
+  return scroll;
+}
+
+// The first game in sight, so a player coming back to a scrolled list starts where they look.
+eng::Node* FirstGameInView(eng::ScrollView* scroll) {
+  eng::Node* list = scroll ? scroll->content() : nullptr;
+  if (!list || list->childCount() == 0) return nullptr;
+  for (auto& entry : list->children())
+    if (scroll->node()->ContainsWorldPoint(entry->TransformPoint(entry->rectMin() + entry->size() * 0.5f)))
+      return entry.get();
+  return list->child(0);
+}
+
+// Reading order: the corner buttons, the settings column under the gear, the tournament row,
+// then the games. Escape closes the settings column when it is open, and does nothing else.
+void DeclareFocus(eng::Node* root, eng::Node* globe, SetupMg* setup, eng::Node* match, eng::Node* adIcon,
+                  eng::ScrollView* list) {
+  auto* focus = DialogFrame::Focus(root, {globe, setup->BtnSetup.get(), setup->BtnSound.get(), setup->BtnShake.get(),
+                                          setup->BtnFps.get(), setup->BtnFk.get(), setup->BtnScore.get(),
+                                          setup->BtnShare.get(), match, adIcon},
+                                   nullptr, nullptr);
+  focus->AddChildrenOf(list->content());
+  eng::Ref<eng::ScrollView> scroll = list;
+  focus->SetStart([scroll] { return FirstGameInView(scroll.get()); });
+  eng::Ref<SetupMg> settings = setup;
+  eng::Ref<eng::FocusNavigator> self = focus;
+  focus->SetBack([settings, self] {
+    if (!settings || !settings->IsShow || !self) return false;
+    self->Focus(settings->BtnSetup.get());
+    return self->Press(settings->BtnSetup.get());
+  });
 }
 
 eng::Node* Build(eng::Node* parent) {
@@ -109,9 +143,9 @@ eng::Node* Build(eng::Node* parent) {
   view->BlueGradeText = Grade(root, "BlueGradeText", 300, Palette::BlueDeep);
   GameChrome::Label(root, "Vs", "VS", {0, 700}, {240, 160}, 110, Palette::Gold)->SetBold(true);
   view->matchGo = MatchButton(root);
-  BuildList(root);
-  NativeAdIcon(root);
-  SetupMg::Build(root);  // after the ad icon: the open settings column lies over it
+  eng::ScrollView* list = BuildList(root);
+  eng::Node* adIcon = NativeAdIcon(root);
+  SetupMg* setup = SetupMg::Build(root);  // after the ad icon: the open settings column lies over it
   auto* globe = eng::UiBuild::MakeButton("BtnLanguage", root, {0, 0}, {150, 150}, Palette::BlueDeep);
   globe->node()->SetAnchors({0, 1}, {0, 1});
   globe->node()->SetAnchoredPosition({110, -110});
@@ -120,6 +154,7 @@ eng::Node* Build(eng::Node* parent) {
   globeIcon->SetPicture("Home/Globe");
   globeIcon->SetRaycastTarget(false);
   view->languageGo = globe->node();
+  DeclareFocus(root, globe->node(), setup, view->matchGo.get(), adIcon, list);
   view->audioSource = root->AddComponent<eng::AudioSource>();
   view->audioSource->clip = eng::Engine::Get().resources().LoadClip("Sound/bg");
   view->audioSource->channel = eng::AudioChannel::Music;

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -44,6 +45,18 @@ eng::Node* Build(eng::Node* parent) {
   view->scrollRect = scroll;
   view->contentTf = scroll->content();
   view->selGo = ActionButton(box, "selGo", {0, -620}, {440, 160}, Palette::Blue, Language::Label(&Language::ILabels::ok, "OK"));
+  auto* focus = Focus(root, {view->selGo.get()}, nullptr, nullptr);
+  focus->ring.gap = 2;  // the rows nearly touch
+  focus->AddChildrenOf(view->contentTf.get());
+  eng::Ref<LanguageSetupDialog> self = view;
+  focus->SetBack([self] {
+    if (self) self->Cancel();
+    return true;
+  });
+  eng::Ref<eng::Node> list = view->contentTf;
+  focus->SetStart([list]() -> eng::Node* {
+    return list ? list->Find(Language::ToString(Language::LanguageMg::Instance().languageType)) : nullptr;
+  });
   return root;
 }
 }  // namespace
@@ -75,6 +88,7 @@ void LanguageSetupDialog::OnStort() {
 }
 
 void LanguageSetupDialog::InitData() {
+  openedWith_ = Language::LanguageMg::Instance().languageType;
   buttons_.Add(selGo.get(), [this] { OnSel(); });
   InitMap();
   OnStort();
@@ -110,7 +124,15 @@ void LanguageSetupDialog::SetLanguage(ELanguageType type) {
   Language::LanguageMg::Instance().languageType = type;
 }
 
+void LanguageSetupDialog::Cancel() {
+  // Once confirmed, the files are on their way in the new language: the dialog finishes.
+  if (confirming_) return;
+  Language::LanguageMg::Instance().languageType = openedWith_;
+  Close();
+}
+
 void LanguageSetupDialog::OnSel() {
+  confirming_ = true;
   StartRoutine(GameConfig::Instance().GetJosn(Language::ToString(Language::LanguageMg::Instance().languageType)));
   StartRoutine(Language::LanguageMg::Instance().GetLangJosn());
   StartRoutine(WaitForBoth());

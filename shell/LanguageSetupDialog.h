@@ -35,6 +35,8 @@ class LanguageSetupDialog : public ViewBase {
   void OnStort();
   void SetLanguage(Language::ELanguageType type);
   void OnSel();
+  /// Leaves without confirming: the language picked in the list is dropped again.
+  void Cancel();
   void OnDisable() override { buttons_.Clear(); }
   static void RegisterTemplate(eng::Resources& resources);
 
@@ -45,6 +47,8 @@ class LanguageSetupDialog : public ViewBase {
  private:
   eng::Routine WaitForBoth();
   ButtonSubscriptions buttons_;
+  Language::ELanguageType openedWith_ = Language::ELanguageType::English;
+  bool confirming_ = false;
 };
 
 }  // namespace dp

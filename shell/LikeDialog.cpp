@@ -29,6 +29,7 @@ eng::Node* Build(eng::Node* parent) {
   view->btnClose = ActionButton(box, "btnClose", {-200, -250}, {360, 150}, Palette::Ink.WithAlpha(0.15f), "", Palette::Ink);
   view->btnTxt = view->btnGo->Find("Text")->GetComponent<eng::Text>();
   view->btnNoTxt = view->btnClose->Find("Text")->GetComponent<eng::Text>();
+  Focus(root, {view->btnClose.get(), view->btnGo.get()}, view->btnGo.get(), view->btnClose.get());
   return root;
 }
 }  // namespace

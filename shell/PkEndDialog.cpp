@@ -60,6 +60,7 @@ eng::Node* Build(eng::Node* parent) {
                                  Or(pk ? pk->btnMent : "", "HOME"), Palette::Ink);
   view->BtnAginGo = ActionButton(box, "BtnAginGo", {210, -600}, {380, 150}, Palette::Gold,
                                  Or(pk ? pk->btnAgin : "", "AGAIN"), Palette::Ink);
+  Focus(root, {view->BtnHomeGo.get(), view->BtnAginGo.get()}, view->BtnAginGo.get(), view->BtnHomeGo.get());
   return root;
 }
 }  // namespace

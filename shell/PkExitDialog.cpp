@@ -24,6 +24,7 @@ eng::Node* Build(eng::Node* parent) {
   view->BtnExit = ActionButton(box, "BtnExit", {-200, -220}, {360, 150}, Palette::Red, Or(pk ? pk->btnExit : "", "LEAVE"));
   view->BtnConTinue =
       ActionButton(box, "BtnConTinue", {200, -220}, {360, 150}, Palette::Blue, Or(pk ? pk->btnResume : "", "STAY"));
+  Focus(root, {view->BtnExit.get(), view->BtnConTinue.get()}, view->BtnConTinue.get(), view->BtnConTinue.get());
   return root;
 }
 }  // namespace

@@ -38,6 +38,7 @@ eng::Node* Build(eng::Node* parent) {
   view->BtnNext = ActionButton(box, "BtnNext", {170, -560}, {460, 160}, Palette::Gold, Or(pk ? pk->btnTxt : "", "GO!"),
                                Palette::Ink);
   view->BtnBack = ActionButton(box, "BtnBack", {-290, -560}, {260, 160}, Palette::Ink.WithAlpha(0.15f), "<", Palette::Ink);
+  Focus(root, {view->BtnBack.get(), view->BtnNext.get()}, view->BtnNext.get(), view->BtnBack.get());
   return root;
 }
 }  // namespace

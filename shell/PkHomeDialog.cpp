@@ -49,6 +49,8 @@ eng::Node* Build(eng::Node* parent) {
   view->BtnAiGo = ActionButton(box, "BtnAiGo", {-210, -400}, {380, 150}, Palette::Red, Or(home ? home->vsAi : "", "VS AI"));
   view->BtnUserGo = ActionButton(box, "BtnUserGo", {210, -400}, {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
   view->btnClose = GameChrome::CloseButton(box, "btnClose", {410, 550});
+  Focus(root, {view->BtnAiGo.get(), view->BtnUserGo.get(), view->btnClose.get()}, view->BtnAiGo.get(),
+        view->btnClose.get());
   return root;
 }
 

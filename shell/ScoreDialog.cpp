@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
@@ -39,6 +40,8 @@ eng::Node* Build(eng::Node* parent) {
     view->starGo[size_t(i)] = b->node();
   }
   view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", {420, 330});
+  // The five stars; the close control stays hidden, so Escape simply closes the dialog.
+  Focus(root, {}, nullptr, nullptr)->AddChildrenOf(stars);
   return root;
 }
 }  // namespace

@@ -10,7 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/FocusNavigator.h"
 #include "lang/LanguageMg.h"
 #include "shell/ViewBase.h"
 #include "util/SoundUtil.h"
@@ -67,19 +69,79 @@ void UIMg::Start() {
 }
 
 void UIMg::Update() {
-  if (!eng::Engine::Get().input().GetKeyDown("escape")) return;
-  if (AdDisplay::Instance().fullScreen()) {
-    AdDisplay::Instance().CloseFullScreen();
-    return;
+  const eng::Input& input = eng::Engine::Get().input();
+  if (PointerStirred(input)) keysInUse_ = false;
+  eng::FocusNavigator* nav = TopNavigator();
+  const bool full = AdDisplay::Instance().fullScreen().has_value();
+  if (input.GetKeyDown("escape")) {
+    if (full) AdDisplay::Instance().CloseFullScreen();
+    else Escape();
+  } else if (nav && !full) {
+    Navigate(input, *nav);
   }
+  // Only the top view shows its focus; the ones beneath keep theirs for when it closes.
+  for (auto& c : node()->children())
+    if (auto* n = c->GetComponent<eng::FocusNavigator>()) n->SetShown(n == nav && keysInUse_ && !full);
+}
+
+bool UIMg::PointerStirred(const eng::Input& input) {
+  // The first place the mouse is reported at (the window opening under it) is no move.
+  const eng::Vec2 now = input.mousePosition();
+  const bool moved = lastMouse_ && eng::Vec2::Distance(now, *lastMouse_) > kMouseStir;
+  if (!lastMouse_ || moved) lastMouse_ = now;
+  if (moved || input.GetMouseButtonDown()) return true;
+  for (const eng::Touch& t : input.touches())
+    if (t.began) return true;
+  return false;
+}
+
+// The keys belong to a running minigame (its countdown included), and to no view beneath
+// the top one.
+eng::FocusNavigator* UIMg::TopNavigator() const {
+  auto* host = GameBoxMg::Instance();
+  if (host && host->ExitGo && host->ExitGo->activeInHierarchy()) return nullptr;
   for (int i = node()->childCount() - 1; i >= 0; --i) {
     eng::Node* n = node()->child(i);
     auto* view = n->IsDestroying() ? nullptr : n->GetComponent<ViewBase>();
-    if (!view || view->IsClosing() || n->name() == ActivityUrls::GameHome) continue;
+    if (!view || view->IsClosing()) continue;
+    return n->GetComponent<eng::FocusNavigator>();
+  }
+  return nullptr;
+}
+
+void UIMg::Navigate(const eng::Input& input, eng::FocusNavigator& nav) {
+  static const std::pair<const char*, eng::FocusMove> kMoves[] = {
+      {"up", eng::FocusMove::Up}, {"down", eng::FocusMove::Down},
+      {"left", eng::FocusMove::Left}, {"right", eng::FocusMove::Right}};
+  bool pressed = input.GetKeyDown("return");
+  for (auto& [key, move] : kMoves) pressed = pressed || input.GetKeyDown(key);
+  if (!pressed) return;
+  // The first key only shows where the focus is: nothing moves or opens unseen.
+  if (!keysInUse_) {
+    keysInUse_ = true;
+    return;
+  }
+  for (auto& [key, move] : kMoves)
+    if (input.GetKeyDown(key)) nav.Move(move);
+  if (input.GetKeyDown("return")) nav.Activate();
+}
+
+// Escape is the view's own back: its close or back control when it has one.
+void UIMg::Escape() {
+  for (int i = node()->childCount() - 1; i >= 0; --i) {
+    eng::Node* n = node()->child(i);
+    auto* view = n->IsDestroying() ? nullptr : n->GetComponent<ViewBase>();
+    if (!view || view->IsClosing()) continue;
+    auto* nav = n->GetComponent<eng::FocusNavigator>();
+    if (n->name() == ActivityUrls::GameHome) {
+      if (nav && nav->Back()) return;
+      continue;
+    }
     // The countdown belongs to the game it counts in: Escape leaves that game, as the exit
     // control does then. The end dialog closes itself.
     if (n->name() == ActivityUrls::GameStartAni) break;
     if (n->name() == ActivityUrls::GameEnd) return;
+    if (nav && nav->Back()) return;
     view->Close();
     OnRetrun();
     return;

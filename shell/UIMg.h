@@ -1,10 +1,17 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "core/DialogService.h"
+#include "engine/base/Vec2.h"
 #include "engine/scene/Component.h"
+
+namespace eng {
+class FocusNavigator;
+class Input;
+}  // namespace eng
 
 namespace dp {
 
@@ -37,12 +44,18 @@ class UIMg : public eng::Component, public DialogService {
 
   void Awake() override;
   void Start() override;
-  /// Escape closes the top dialog, or in a game presses the exit control.
+  /// Escape closes the top dialog, or in a game presses the exit control. Outside a game the
+  /// arrows and Enter move and press the top view's focus, shown from the first such key until
+  /// the mouse moves or a finger touches.
   void Update() override;
   void OnDestroy() override;
   void OnApplicationPause(bool paused) override;
 
  private:
+  bool PointerStirred(const eng::Input& input);
+  eng::FocusNavigator* TopNavigator() const;
+  void Navigate(const eng::Input& input, eng::FocusNavigator& nav);
+  void Escape();
   eng::Routine OpenLater(std::string name, std::shared_ptr<IOpenDialogData> data);
   eng::Routine ReturnLater();
   eng::Routine ReleaseShowAds();
@@ -50,6 +63,9 @@ class UIMg : public eng::Component, public DialogService {
   eng::RoutineHandle releaseAfterAd_;
   std::shared_ptr<IOpenDialogData> openData_;
   int opening_ = 0;  ///< dialogs asked for and not yet made
+  bool keysInUse_ = false;
+  static constexpr float kMouseStir = 3;  ///< canvas units the mouse must move to hide the focus
+  std::optional<eng::Vec2> lastMouse_;
 };
 
 }  // namespace dp

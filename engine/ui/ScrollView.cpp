@@ -99,6 +99,7 @@ void ScrollView::SetVerticalNormalizedPosition(float y) {
   float wantedMin = view.min.y - Clamp01(y) * hidden;
   MoveContentTo(c->localPosition() + Vec2{0, wantedMin - content.min.y});
   velocity_.y = 0;
+  revealTarget_.reset();
 }
 
 void ScrollView::SetHorizontalNormalizedPosition(float x) {
@@ -119,6 +120,7 @@ void ScrollView::OnBeginDrag(PointerEventData& e) {
   contentStart_ = content_->localPosition();
   previousPosition_ = contentStart_;
   velocity_ = {};
+  revealTarget_.reset();
   // The finger now scrolls; the entry it went down on no longer looks pressed.
   if (Node* pressed = e.pressNode.get())
     if (auto* button = pressed->GetComponent<Button>()) button->CancelPress(e.pointerId);
@@ -151,10 +153,50 @@ void ScrollView::OnScroll(PointerEventData&, Vec2 notches) {
   // Only the part of the step that stays in bounds: an edge already past stays where it is.
   Vec2 offset = OffsetOutOfBounds(delta) - OffsetOutOfBounds({});
   velocity_ = {};
+  revealTarget_.reset();
   if (delta + offset != Vec2{}) MoveContentTo(c->localPosition() + delta + offset);
 }
 
+void ScrollView::Reveal(Node* descendant, float margin) {
+  Node* c = content_.get();
+  if (!c || !descendant || dragPointer_) return;
+  // Judged from where a glide already under way is heading, so quick presses add up.
+  const Vec2 ahead = revealTarget_.value_or(c->localPosition()) - c->localPosition();
+  const Vec2 min = descendant->rectMin(), size = descendant->size();
+  Vec2 lo{1e30f, 1e30f}, hi{-1e30f, -1e30f};
+  for (Vec2 corner : {min, min + Vec2{size.x, 0}, min + Vec2{0, size.y}, min + size}) {
+    Vec2 p = LocalPoint(descendant->TransformPoint(corner)) + ahead;
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  const Bounds view = ViewBounds();
+  Vec2 move = ahead;
+  for (int i = 0; i < 2; ++i) {
+    if (Axis(Axes(), i) == 0) continue;
+    const float top = Axis(view.max, i) - margin, bottom = Axis(view.min, i) + margin;
+    if (Axis(hi, i) > top) Axis(move, i) += top - Axis(hi, i);
+    else if (Axis(lo, i) < bottom) Axis(move, i) += bottom - Axis(lo, i);
+  }
+  move += OffsetOutOfBounds(move);
+  if (move == Vec2{}) revealTarget_.reset();
+  else revealTarget_ = c->localPosition() + move;
+}
+
+void ScrollView::GlideToReveal(float dt) {
+  Node* c = content_.get();
+  Vec2 pos = c->localPosition();
+  for (int i = 0; i < 2; ++i)
+    Axis(pos, i) = SmoothDamp(Axis(pos, i), Axis(*revealTarget_, i), Axis(velocity_, i), kRevealSeconds, dt);
+  if (Vec2::Distance(pos, *revealTarget_) < 0.5f) {
+    pos = *revealTarget_;
+    revealTarget_.reset();
+    velocity_ = {};
+  }
+  MoveContentTo(pos);
+}
+
 void ScrollView::OnDisable() {
+  revealTarget_.reset();
   dragPointer_.reset();
   velocity_ = {};
 }
@@ -167,6 +209,8 @@ void ScrollView::LateUpdate() {
     Vec2 now = c->localPosition();
     velocity_ = Vec2::Lerp(velocity_, (now - previousPosition_) / dt, std::min(1.f, dt * 10));
     previousPosition_ = now;
+  } else if (revealTarget_ && dt > 0) {
+    GlideToReveal(dt);
   } else if (!dragPointer_) {
     Glide(dt);
   }

@@ -25,6 +25,7 @@ class ScrollView : public Component,
   static constexpr float kElasticity = 0.1f;         ///< seconds to spring back, roughly
   static constexpr float kDecelerationRate = 0.135f; ///< share of the speed kept per second
   static constexpr float kScrollStep = 160.f;         ///< content moved per wheel notch
+  static constexpr float kRevealSeconds = 0.12f;      ///< a Reveal's glide, roughly
 
   /// The normalized position whenever the content moves.
   Signal<Vec2> onValueChanged;
@@ -49,6 +50,11 @@ class ScrollView : public Component,
   Vec2 velocity() const { return velocity_; }
   void StopMovement() { velocity_ = {}; }
   bool dragging() const { return dragPointer_.has_value(); }
+  /// Glides the content until the descendant lies inside the viewport, a margin clear of its
+  /// edges (or as far as the content's bounds allow). A drag or the wheel takes over at once.
+  void Reveal(Node* descendant, float margin = 40);
+  /// A Reveal is still gliding.
+  bool revealing() const { return revealTarget_.has_value(); }
 
   bool RaycastHit(Vec2 canvasPoint) const override;
   void OnBeginDrag(PointerEventData& e) override;
@@ -74,10 +80,12 @@ class ScrollView : public Component,
   Vec2 Axes() const { return {horizontal_ ? 1.f : 0.f, vertical_ ? 1.f : 0.f}; }
   void MoveContentTo(Vec2 localPosition);
   void Glide(float dt);
+  void GlideToReveal(float dt);
 
   Ref<Node> content_;
   bool vertical_ = true, horizontal_ = false, inertia_ = true, elastic_ = true;
   std::optional<int> dragPointer_;
+  std::optional<Vec2> revealTarget_;  ///< content position a Reveal glides to
   Vec2 pointerStart_, contentStart_, velocity_, previousPosition_;
   Vec2 lastReported_{-1, -1};
 };
