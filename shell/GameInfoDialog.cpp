@@ -22,8 +22,8 @@ namespace dp {
 namespace {
 constexpr const char* kTemplate = "Dialogs/GameInfo";
 // The panel is laid out from its top edge; it grows downwards to hold the game's keys.
-constexpr float kPanelHeight = 1500, kKeysTop = 990, kKeysBottomMargin = 70;
-eng::Vec2 Top(float below) { return {0, kPanelHeight / 2 - below}; }
+constexpr float kPanelHeight = 1500, kKeysTop = 990;
+eng::Vec2 Top(float below, float x = 0) { return {x, kPanelHeight / 2 - below}; }
 
 eng::Node* Build(eng::Node* parent) {
   using namespace DialogFrame;
@@ -41,12 +41,12 @@ eng::Node* Build(eng::Node* parent) {
   view->GameMemo->SetWrap(true);
   const auto* texts = Texts();
   const auto* home = texts && texts->HomeDialog ? &*texts->HomeDialog : nullptr;
-  view->BtnPkAiGo = ActionButton(box, "BtnPkAiGo", {-210, -870 + kPanelHeight / 2}, {380, 150}, Palette::Red, Or(home ? home->vsAi : "", "VS AI"));
+  view->BtnPkAiGo = ActionButton(box, "BtnPkAiGo", Top(870, -210), {380, 150}, Palette::Red, Or(home ? home->vsAi : "", "VS AI"));
   view->BtnPkUserGo =
-      ActionButton(box, "BtnPkUserGo", {210, -870 + kPanelHeight / 2}, {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
+      ActionButton(box, "BtnPkUserGo", Top(870, 210), {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
   // Filled with the chosen game's keys when the dialog opens.
   view->KeyHelpGo = eng::UiBuild::MakeNode("KeyHelp", box, Top(kKeysTop), {900, 0});
-  view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", {410, -60 + kPanelHeight / 2});
+  view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", Top(60, 410));
   return root;
 }
 }  // namespace
@@ -72,19 +72,7 @@ void GameInfoDialog::InitView() {
 }
 
 // Who blue is is still to be chosen here, so both sides' keys are shown.
-void GameInfoDialog::ShowKeys() {
-  if (!KeyHelpGo) return;
-  const float keys = KeyHelpPanel::Fill(KeyHelpGo.get(), PrefabName, /*redOnly=*/false);
-  // Keep the panel's top where it is in the layout and let it end just under the keys, so a
-  // game with one key is not followed by an empty field.
-  eng::Node* box = KeyHelpGo->parent();
-  const float height = kKeysTop + keys + kKeysBottomMargin, grow = height - box->size().y;
-  box->SetSizeDelta({box->size().x, height});
-  for (int i = 0; i < box->childCount(); ++i) {
-    eng::Node* child = box->child(i);
-    child->SetLocalPosition(child->localPosition() + eng::Vec2{0, grow / 2});
-  }
-}
+void GameInfoDialog::ShowKeys() { KeyHelpPanel::FillAndFit(KeyHelpGo.get(), PrefabName, /*redOnly=*/false); }
 
 void GameInfoDialog::setPkTypeAi() {
   GameMg::Instance().PkType = EPKType::AI;

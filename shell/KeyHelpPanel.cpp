@@ -20,6 +20,7 @@ namespace dp::KeyHelpPanel {
 namespace {
 // Sizes in canvas units, chosen to read in an 800 x 600 window, where the canvas is a quarter
 // of its size.
+constexpr float kPanelMargin = 70;  // under the last line of keys
 constexpr float kCap = 90, kCapGap = 10, kSideFont = 60, kDoesFont = 52, kLineGap = 16;
 
 const Language::IKeyHelp* Words() {
@@ -127,6 +128,19 @@ float Fill(eng::Node* area, const std::string& game, bool redOnly) {
   const float w = area->size().x;
   if (redOnly) return AddColumn(area, help->red, true, 0, w * 0.7f);
   return std::max(AddColumn(area, help->red, true, -w / 4, w / 2 - 20), AddColumn(area, help->blue, false, w / 4, w / 2 - 20));
+}
+
+void FillAndFit(eng::Node* area, const std::string& game, bool redOnly) {
+  if (!area || !area->parent()) return;
+  const float keys = Fill(area, game, redOnly);
+  eng::Node* panel = area->parent();
+  const float height = panel->size().y / 2 - area->localPosition().y + keys + kPanelMargin;
+  const float grow = height - panel->size().y;
+  panel->SetSizeDelta({panel->size().x, height});
+  for (int i = 0; i < panel->childCount(); ++i) {
+    eng::Node* child = panel->child(i);
+    child->SetLocalPosition(child->localPosition() + eng::Vec2{0, grow / 2});
+  }
 }
 
 }  // namespace dp::KeyHelpPanel
