@@ -36,13 +36,27 @@ KeyCap::Arrow ArrowOf(const std::string& key) {
   return KeyCap::Arrow::None;
 }
 
-// A rough width of a text: Latin letters are narrower than the font size, other scripts about
-// as wide. Enough to size a key and to guess how many lines a phrase wraps to.
+// How wide a character is against the font size, roughly: marks that sit on the letter before
+// (Thai vowels and tones, Devanagari signs) take no room, East Asian characters are square.
+float CharWidth(char32_t c) {
+  if (c < 0x80) return 0.47f;
+  const bool thaiMark = c == 0x0E31 || (c >= 0x0E34 && c <= 0x0E3A) || (c >= 0x0E47 && c <= 0x0E4E);
+  const bool devanagariMark = (c >= 0x0900 && c <= 0x0903) || (c >= 0x093A && c <= 0x094F) || (c >= 0x0951 && c <= 0x0957);
+  if (thaiMark || devanagariMark) return 0;
+  if (c >= 0x1100) return 0.95f;
+  return 0.55f;
+}
+
+// A rough width of a text, enough to size a key and to guess how many lines a phrase wraps to.
 float TextWidth(const std::string& utf8, float fontSize) {
   float w = 0;
-  for (unsigned char c : utf8) {
-    if (c < 0x80) w += fontSize * 0.47f;
-    else if (c >= 0xC0) w += fontSize * 0.95f;  // the first byte of a longer character
+  for (size_t i = 0; i < utf8.size();) {
+    const unsigned char lead = static_cast<unsigned char>(utf8[i]);
+    const int length = lead < 0x80 ? 1 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    char32_t c = length == 1 ? lead : lead & (0xFF >> (length + 1));
+    for (int k = 1; k < length && i + size_t(k) < utf8.size(); ++k) c = (c << 6) | (static_cast<unsigned char>(utf8[i + size_t(k)]) & 0x3F);
+    w += CharWidth(c) * fontSize;
+    i += size_t(length);
   }
   return w;
 }
@@ -100,7 +114,7 @@ float AddColumn(eng::Node* area, const std::vector<KeyLine>& lines, bool red, fl
       y -= kCap + kCapGap;
     }
     const std::string does = Phrase(line.does);
-    const float height = kDoesFont * 1.25f * std::max(1.f, std::ceil(TextWidth(does, kDoesFont) / (width - 20)));
+    const float height = kDoesFont * 1.35f * std::max(1.f, std::ceil(TextWidth(does, kDoesFont) / (width - 20)));
     auto* text = GameChrome::Label(column, "KeyDoes", does, {0, y - height / 2}, {width, height}, kDoesFont, Palette::Ink);
     text->SetWrap(true);
     y -= height + kLineGap;
