@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "engine/input/Gamepad.h"
 
 namespace eng { class Engine; }
 
@@ -18,13 +19,14 @@ class InputScript {
   struct Line {
     bool relative = false;
     double time = 0;
-    std::string action;  ///< down move up tap mouse wheel key keydown keyup pause resume wait
+    std::string action;  ///< down move up tap mouse wheel key keydown keyup pad pause resume wait
     std::vector<std::string> args;
     int lineNo = 0;
     int id = 0;          ///< the finger of down, move and up
     eng::Vec2 point;     ///< where a touch, tap or mouse event lands, unless target is set
     std::string target;  ///< tap @PATH: the name path of the node to tap
-  float scroll = 0;    ///< wheel: notches, positive towards the top
+    float scroll = 0;    ///< wheel: notches, positive towards the top
+    eng::PadEvent pad;   ///< pad: what the pad does, its device already the script's own
   };
 
   /// Parses the file's text; false with error ("LINE: problem: text") on a bad line.
@@ -38,6 +40,14 @@ class InputScript {
   /// The engine's name for a key written in a script in any case ("Escape" is "escape"), or
   /// "" when there is no such key.
   static std::string KeyName(const std::string& written);
+
+  /// The line's action and arguments for a pad event, without its time: "pad 1 connect",
+  /// "pad 2 button south down", "pad 1 axis leftx -0.5" (the value written so that it reads
+  /// back as the same float). number is the pad's number in the script (0 and up).
+  static std::string PadLine(int number, const eng::PadEvent& e);
+  /// The input's device for the script's pad number: negative, so a script's pads never meet
+  /// the window's.
+  static int PadDevice(int number) { return -1 - number; }
 
  private:
   void Run(eng::Engine& engine, const Line& l);

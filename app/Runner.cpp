@@ -19,6 +19,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/SdlGamepads.h"
 #include "shell/GameApp.h"
 
 namespace app {
@@ -152,13 +153,14 @@ void HandleWindowEvent(eng::Engine& engine, const SDL_Event& ev) {
   }
 }
 
-void PumpEvents(eng::Engine& engine, SDL_Window* window) {
+void PumpEvents(eng::Engine& engine, SDL_Window* window, eng::SdlGamepads& pads) {
   auto& input = engine.input();
   auto* r = engine.renderer();
   int w = 1, h = 1;
   SDL_GetWindowSize(window, &w, &h);
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
+    if (pads.Handle(ev, input)) continue;
     switch (ev.type) {
       case SDL_QUIT: engine.Quit(); break;
       case SDL_WINDOWEVENT: HandleWindowEvent(engine, ev); break;
@@ -203,8 +205,9 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
                 FrameStats* stats) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
+  eng::SdlGamepads pads;
   for (;;) {
-    PumpEvents(engine, window);
+    PumpEvents(engine, window, pads);
     feed.Feed(engine);
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / freq);

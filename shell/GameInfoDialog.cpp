@@ -4,6 +4,8 @@
 #include "catalog/GameConfig.h"
 #include "core/GameBoxMg.h"
 #include "core/GameMg.h"
+#include "core/PadKeys.h"
+#include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -22,8 +24,14 @@ namespace dp {
 namespace {
 constexpr const char* kTemplate = "Dialogs/GameInfo";
 // The panel is laid out from its top edge; it grows downwards to hold the game's keys.
-constexpr float kPanelHeight = 1500, kKeysTop = 990;
+constexpr float kPanelHeight = 1500, kKeysTop = 1000;
 eng::Vec2 Top(float below, float x = 0) { return {x, kPanelHeight / 2 - below}; }
+
+// Which pad plays which side, while any pad is connected; empty otherwise.
+std::string PadHelp() {
+  if (eng::Engine::Get().input().pads().empty()) return "";
+  return Language::PadOrderText(PadKeys::Swapped());
+}
 
 eng::Node* Build(eng::Node* parent) {
   using namespace DialogFrame;
@@ -46,6 +54,7 @@ eng::Node* Build(eng::Node* parent) {
       ActionButton(box, "BtnPkUserGo", Top(870, 210), {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
   // Filled with the chosen game's keys when the dialog opens.
   view->KeyHelpGo = eng::UiBuild::MakeNode("KeyHelp", box, Top(kKeysTop), {900, 0});
+  GameChrome::Label(box, "PadHelp", PadHelp(), Top(955), {880, 50}, 32, Palette::Ink.WithAlpha(0.7f));
   view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", Top(60, 410));
   return root;
 }

@@ -56,6 +56,11 @@ void BuildBoard(eng::Node* root, GameController* gc) {
   const eng::Color lineColor = dp::Palette::Ink.WithAlpha(0.28f);
   for (int k = 0; k < 2; ++k) map->lineVers.push_back(Rect(board, "LineVer" + std::to_string(k), lineColor, kTuning.LineWidth / 2));
   for (int k = 0; k < 2; ++k) map->lineHors.push_back(Rect(board, "LineHor" + std::to_string(k), lineColor, kTuning.LineWidth / 2));
+  // The key cursors lie over the lines and under the cells, so a mark shows through.
+  const float cursor = kTuning.ItemSize + 2 * kTuning.ItemDis;
+  for (bool red : {true, false})
+    (red ? gc->cursors.red : gc->cursors.blue) = dp::KeyCursor::Create(
+        board, red ? "RedCursor" : "BlueCursor", red, ConnectionKeys.For(red), {cursor, cursor}, kTuning.CursorRadius);
   for (int i = 0; i < 9; ++i) {
     eng::Node* cell = Rect(board, "Item_" + std::to_string(i), dp::Palette::Ink.WithAlpha(0.04f), 28);
     cell->GetComponent<eng::Image>()->SetRaycastTarget(true);

@@ -1,4 +1,5 @@
 #pragma once
+#include "util/KeyCursor.h"
 
 namespace TicTacToeGame {
 
@@ -12,7 +13,12 @@ struct Tuning {
   float MarkSize = 175;     ///< a cross or ring inside its cell
   float WinLineWidth = 30;  ///< the gold line through three in a row
   float BetweenGames = 2;   ///< seconds a finished board stays before the next game
+  float CursorRadius = 36;  ///< the key cursor's corners; it covers a cell and its gaps
 };
 inline constexpr Tuning kTuning;
+
+/// Each side's keys at one keyboard: its directions move its cursor one square, its action key
+/// puts its mark on the square under the cursor, as a tap there would.
+inline constexpr dp::CursorKeys ConnectionKeys{dp::PlayerKeys::Red, dp::PlayerKeys::Blue};
 
 }  // namespace TicTacToeGame

@@ -100,6 +100,23 @@ eng::Routine GameController::WaitSecoundsWin(bool isWin, int secounds) {
   }
 }
 
+bool GameController::KeysAct(bool red) const { return CanDown && CurrIsRed == red && (red || !blueAI); }
+
+std::vector<dp::CursorSpot> GameController::CursorSpots() const {
+  std::vector<dp::CursorSpot> spots;
+  for (auto& item : items) spots.push_back({item ? item->node()->localPosition() : eng::Vec2{}, 0, bool(item)});
+  return spots;
+}
+
+// A side's keys act on its turn while the board is open; its action key taps the cell under
+// its cursor, so every rule and sound of a tap applies.
+void GameController::Update() {
+  cursors.Read(CursorSpots(), [this](bool red) { return KeysAct(red); },
+               [this](int cell) { items[size_t(cell)]->Tap(); });
+}
+
+void GameController::LateUpdate() { cursors.Show(CursorSpots(), [this](bool red) { return KeysAct(red); }); }
+
 eng::Routine GameController::AIDown() {
   co_await eng::WaitSeconds{eng::Engine::Get().random().RangeFloat(0.5f, 2.f)};
   if (blueAI) OnAIClick(blueAI->Down());

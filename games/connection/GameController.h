@@ -8,6 +8,7 @@
 #include "engine/scene/Component.h"
 #include "games/connection/GameUtils.h"
 #include "games/connection/TicTacToeAI.h"
+#include "util/KeyCursor.h"
 
 namespace eng {
 class AudioSource;
@@ -30,6 +31,8 @@ class GameController : public eng::Component {
   eng::Ref<eng::LineRenderer> lineRenderer;
   std::vector<const eng::AudioClip*> audioClips;  ///< red places, blue places, a game is won
   eng::Ref<eng::AudioSource> audioSource;
+  /// Each side's key cursor over the cells (the side's keys at one keyboard).
+  dp::SideCursors cursors;
 
   bool CurrIsRed = false;
   bool CurrIsBlue() const { return !CurrIsRed; }
@@ -54,10 +57,15 @@ class GameController : public eng::Component {
   void DrawWinLine(Int2 twoIndex, bool needTween);
   bool GameIsEnd() const;
 
+  void Update() override;
+  void LateUpdate() override;
+
  private:
   eng::Routine WaitSecoundsWin(bool isWin, int secounds = 1);
   eng::Routine AIDown();
   void NewBoard();
+  std::vector<dp::CursorSpot> CursorSpots() const;
+  bool KeysAct(bool red) const;
   void PlayClip(size_t i);
   eng::Vec2 CellCentre(int index) const;
 };

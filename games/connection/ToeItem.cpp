@@ -18,7 +18,9 @@ void ToeItem::ResetState() {
   if (BlueObject) BlueObject->SetActive(false);
 }
 
-void ToeItem::OnPointerClick(eng::PointerEventData&) {
+void ToeItem::OnPointerClick(eng::PointerEventData&) { Tap(); }
+
+void ToeItem::Tap() {
   if (!HasData && Down) Down(Id);
 }
 

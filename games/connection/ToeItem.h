@@ -21,6 +21,8 @@ class ToeItem : public eng::Component, public eng::IPointerClickHandler {
   void ResetState();
   void SetData(bool isRed);
   void SetScale(float s);
+  /// A player's tap on the cell, by finger or by key.
+  void Tap();
 
   void OnPointerClick(eng::PointerEventData&) override;
 

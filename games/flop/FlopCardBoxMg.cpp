@@ -22,7 +22,9 @@ void FlopCardBoxMg::Init(EFlopCardType type, int index) {
   }
 }
 
-void FlopCardBoxMg::OnPointerClick(eng::PointerEventData&) {
+void FlopCardBoxMg::OnPointerClick(eng::PointerEventData&) { Tap(); }
+
+void FlopCardBoxMg::Tap() {
   if (game && game->CanPlayerFlop()) Flop();
 }
 

@@ -42,6 +42,9 @@ class FlopCardBoxMg : public eng::Component, public eng::IPointerClickHandler {
   /// Flies the card to the mover's side of the screen; index is 0 or 1 within the pair.
   void RemoveSelf(int index, bool red);
 
+  /// A player's tap on the card, by finger or by key: it turns when the game takes a tap now.
+  void Tap();
+
   void OnPointerClick(eng::PointerEventData&) override;
 
  private:

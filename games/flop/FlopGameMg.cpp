@@ -100,6 +100,30 @@ bool FlopGameMg::CanPlayerFlop() const {
   return InPlay() && flopCardList.size() <= 1 && (isRed || !BlueIsComputer());
 }
 
+bool FlopGameMg::KeysAct(bool red) const { return InPlay() && isRed == red && (red || !BlueIsComputer()); }
+
+std::vector<dp::CursorSpot> FlopGameMg::CursorSpots() const {
+  std::vector<dp::CursorSpot> spots;
+  spots.reserve(flopCardBoxMgList.size());
+  for (int i = 0; i < int(flopCardBoxMgList.size()); ++i) {
+    const IDealtCard& c = flopCardBoxMgList[size_t(i)];
+    const FlopCardBoxMg* box = c.box.get();
+    // The deal's place, not the node's: a card flying off has left the table already.
+    spots.push_back({CardPlace(i, cardNum), box ? box->node()->localRotation() : 0.f, c.onTable && box});
+  }
+  return spots;
+}
+
+// The mover's keys act through the same tap as a finger, so a key turns a card only when a
+// tap would: not a third card, not during the resolution, not before the start.
+void FlopGameMg::Update() {
+  cursors.Read(CursorSpots(), [this](bool red) { return KeysAct(red); }, [this](int index) {
+    if (FlopCardBoxMg* card = Card(index)) card->Tap();
+  });
+}
+
+void FlopGameMg::LateUpdate() { cursors.Show(CursorSpots(), [this](bool red) { return KeysAct(red); }); }
+
 void FlopGameMg::refreshGame(bool isWin) {
   if (HasEnded()) return;
   if (GardeVal() + GardeEnemyVal() >= cardNum / 2) {

@@ -6,6 +6,7 @@
 #include "engine/routine/Routine.h"
 #include "games/flop/FlopAiMemory.h"
 #include "games/flop/FlopTypes.h"
+#include "util/KeyCursor.h"
 
 namespace eng {
 class AudioSource;
@@ -38,6 +39,8 @@ class FlopGameMg : public dp::GamePrefabBaseMg {
   eng::Ref<eng::Image> bgImg;
   eng::Ref<eng::Node> redBoxRt;
   eng::Ref<eng::Node> blueBoxRt;
+  /// Each side's key cursor over the cards on the table (the side's keys at one keyboard).
+  dp::SideCursors cursors;
 
   std::vector<EFlopCardType> cardTypeList;
   bool isRed = true;
@@ -56,6 +59,8 @@ class FlopGameMg : public dp::GamePrefabBaseMg {
   bool CanPlayerFlop() const;
   void OnFlopCard(FlopCardBoxMg& card);
   void OnGarde(bool isRedWin);
+  void Update() override;
+  void LateUpdate() override;
   void AiRecordFlopCard(int index) { aiMemory.AiRecordFlopCard(index); }
 
  protected:
@@ -72,6 +77,8 @@ class FlopGameMg : public dp::GamePrefabBaseMg {
   void BeginTurn();
   bool InPlay() const;
   bool BlueIsComputer() const;
+  bool KeysAct(bool red) const;
+  std::vector<dp::CursorSpot> CursorSpots() const;
   void PlayClip(const eng::AudioClip* clip);
   std::vector<IFlopCardInfo> TableInfo() const;
   FlopCardBoxMg* Card(int index) const;

@@ -178,6 +178,12 @@ eng::Node* Build(eng::Node* parent) {
   const float scale = TableScale(bounds);
   BuildTablePanel(root, bounds, scale);
   eng::Node* table = BuildCardTable(root, bounds, scale);
+  // The cursors lie under the cards, their rims showing around the card they point at.
+  const eng::Vec2 cursorSize = kTuning.CardSize + eng::Vec2{2, 2} * kTuning.CursorMargin;
+  dp::KeyCursor* cursors[2];
+  for (bool red : {true, false})
+    cursors[red ? 0 : 1] = dp::KeyCursor::Create(table, red ? "RedCursor" : "BlueCursor", red, FlopKeys.For(red),
+                                                 cursorSize, kTuning.CursorRadius);
 
   auto scores = dp::GameChrome::ScoreBadges(root, kTuning.ScoreBadgeDistance, twoPlayers);
   eng::Node* red = Banner(root, "RedBox", true, false, false);
@@ -195,6 +201,7 @@ eng::Node* Build(eng::Node* parent) {
   mg->bgImg = bgImg;
   mg->redBoxRt = red;
   mg->blueBoxRt = blue;
+  mg->cursors = {cursors[0], cursors[1]};
   return root;
 }
 }  // namespace

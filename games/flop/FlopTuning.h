@@ -3,6 +3,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Vec2.h"
+#include "util/KeyCursor.h"
 
 namespace FlopGame {
 
@@ -23,6 +24,8 @@ struct FlopTuning {
   float RowY = 92, RowStep = 185;
   float TiltDegrees = 10;  ///< each card lies turned by up to this much either way
   eng::Vec2 CardSize{142, 172};
+  float CursorMargin = 24;  ///< the key cursor's rim shows this far around its card
+  float CursorRadius = 26;
   float TableMargin = 36;  ///< the cloth's border around the cards
   /// Half the room the table may fill on screen: clear of the exit control at the left edge
   /// and of the score badges above and below.
@@ -49,5 +52,9 @@ struct FlopTuning {
   float FlyOutY = 1500, FlyOutSeconds = 0.5f, FlyDestroyAfter = 1;
 };
 inline constexpr FlopTuning kTuning;
+
+/// Each side's keys at one keyboard: its directions move its cursor to the next card still on
+/// the table, its action key turns the card under the cursor, as a tap on it would.
+inline constexpr dp::CursorKeys FlopKeys{dp::PlayerKeys::Red, dp::PlayerKeys::Blue};
 
 }  // namespace FlopGame

@@ -93,10 +93,14 @@ void MouseBoxMg::FallDone() {
   RefreshGame();
 }
 
+// Only a mole that is up can be hit, and only while play runs: no point comes before the
+// start or after the end.
+bool MouseBoxMg::Hittable() const {
+  return MouseType != EMouseType::Die && MouseState == EMouseState::Show && Playing();
+}
+
 void MouseBoxMg::OnHit() {
-  // Only a mole that is up can be hit, and only while play runs: no point comes before the
-  // start or after the end.
-  if (MouseType == EMouseType::Die || MouseState != EMouseState::Show || !Playing()) return;
+  if (!Hittable()) return;
   const bool red = MouseType == EMouseType::Red;
   if (animator) animator->Play("startAni");
   if (mouseImg) mouseImg->SetPicture(hitSpr);

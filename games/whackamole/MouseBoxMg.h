@@ -38,6 +38,8 @@ class MouseBoxMg : public eng::Component, public eng::IPointerClickHandler {
   void OnShow();
   void OnHide();
   void OnHit();
+  /// The mole is up and play runs: a hit now scores.
+  bool Hittable() const;
   void OnAi();
 
   void Awake() override;

@@ -2,12 +2,15 @@
 
 #include <string_view>
 
+#include "core/GameMg.h"
 #include "core/RunningGame.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Image.h"
+#include "games/whackamole/MouseBoxMg.h"
 #include "games/whackamole/WhackamoleTuning.h"
 #include "util/GameEvent.h"
 #include "util/Palette.h"
@@ -54,15 +57,37 @@ eng::Node* WhackamoleGameMg::FreeRipple() {
 }
 
 void WhackamoleGameMg::OnPointerClick(eng::PointerEventData& data) {
+  // The ripple takes the colour of the half it lands in, so each player sees their own taps.
+  Ripple(data.position, data.position.y < eng::Engine::CanvasSize().y / 2);
+}
+
+void WhackamoleGameMg::Update() {
+  if (HasEnded() || !dp::GameMg::Instance().IsGameStart() || !eng::Engine::Get().input().AnyKeyDown()) return;
+  ReadKeys(true);
+  if (!dp::GameMg::Instance().VsAI()) ReadKeys(false);
+}
+
+// A side's key hits its hole as a finger on the mole would; a press that finds no mole up
+// ripples on the hole, so the player sees the key was taken.
+void WhackamoleGameMg::ReadKeys(bool red) {
+  const auto& keys = WhackamoleKeys.For(red);
+  const eng::Input& input = eng::Engine::Get().input();
+  for (size_t i = 0; i < keys.size() && i < holes.size(); ++i) {
+    MouseBoxMg* hole = holes[i].get();
+    if (!hole || !input.GetKeyDown(keys[i])) continue;
+    if (hole->Hittable()) hole->OnHit();
+    else Ripple(hole->node()->TransformPoint(hole->node()->rectMin() + hole->node()->size() * 0.5f), red);
+  }
+}
+
+void WhackamoleGameMg::Ripple(eng::Vec2 screenPoint, bool red) {
   eng::Node* ripple = FreeRipple();
   if (!ripple) return;
   eng::Node* root = BaseRt ? BaseRt.get() : node();
-  ripple->SetLocalPosition(root->InverseTransformPoint(data.position));
+  ripple->SetLocalPosition(root->InverseTransformPoint(screenPoint));
   auto* anim = ripple->GetComponent<dp::TapRipple>();
   if (!anim) return;
-  // The ripple takes the colour of the half it lands in, so each player sees their own taps.
-  const bool redHalf = data.position.y < eng::Engine::CanvasSize().y / 2;
-  if (anim->image) anim->image->SetColor(redHalf ? dp::Palette::RedLight : dp::Palette::BlueLight);
+  if (anim->image) anim->image->SetColor(red ? dp::Palette::RedLight : dp::Palette::BlueLight);
   // It grows from nothing while fading in to a random opacity, then hides for reuse.
   const float alpha = eng::Engine::Get().random().RangeFloat(kTuning.RippleAlpha.min, kTuning.RippleAlpha.max);
   anim->Play({.time = kTuning.RippleTime, .toAlpha = alpha});

@@ -13,6 +13,8 @@ struct AudioClip;
 
 namespace WhackamoleGame {
 
+class MouseBoxMg;
+
 /// The whack-a-mole minigame as the host sees it: the score rule (a red mole is red's point,
 /// a blue mole blue's, whoever hits it; first to 30), the sounds, and the ripples of taps
 /// that hit no mole. The holes run themselves once play starts.
@@ -26,12 +28,15 @@ class WhackamoleGameMg : public dp::GamePrefabBaseMg, public eng::IPointerClickH
   eng::Ref<eng::AudioSource> audioSource;
   std::vector<const eng::AudioClip*> audioClipList;  ///< clips named "show" and "pia"
   std::vector<eng::Ref<eng::Node>> triggerAinList;   ///< ripples, reused once hidden
+  /// The holes in board order (rows from the top, left to right), as the keys name them.
+  std::vector<eng::Ref<MouseBoxMg>> holes;
 
   /// One more point for the side; the first side to the win score ends the game.
   void OnGarde(bool isRedWin);
   void PlaySound(EMouseSound name);
 
   void OnPointerClick(eng::PointerEventData& data) override;
+  void Update() override;
 
  protected:
   void InitData() override;
@@ -43,6 +48,9 @@ class WhackamoleGameMg : public dp::GamePrefabBaseMg, public eng::IPointerClickH
  private:
   const eng::AudioClip* FindClip(EMouseSound name) const;
   eng::Node* FreeRipple();
+  /// A ripple where a press hit no mole, in the colour of the side that pressed.
+  void Ripple(eng::Vec2 screenPoint, bool red);
+  void ReadKeys(bool red);
 };
 
 }  // namespace WhackamoleGame

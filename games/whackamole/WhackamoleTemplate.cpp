@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "core/GameMg.h"
 #include "engine/Engine.h"
@@ -93,7 +95,7 @@ void BuildMole(MouseBoxMg* box, eng::Node* hole, float holeY) {
   box->animator = animator;
 }
 
-void BuildHole(eng::Node* board, int index, eng::Vec2 at) {
+MouseBoxMg* BuildHole(eng::Node* board, int index, eng::Vec2 at) {
   eng::Node* hole = eng::Node::Create("Hole_" + std::to_string(index), board);
   hole->SetSize({kTuning.CellWidth, kTuning.CellHeight});
   hole->SetAnchoredPosition(at);
@@ -113,9 +115,10 @@ void BuildHole(eng::Node* board, int index, eng::Vec2 at) {
   eng::PictureNode("HoleFront", hole, Pictures::HoleFront).Size(holeSize).At({0, holeY});
   box->showAniGo = Effect(hole, "ShowAni", Pictures::PopUp, {0, holeY + 130}, {320, 240});
   box->hideAniGo = Effect(hole, "HideAni", Pictures::PopDown, {0, holeY + 24}, {330, 140});
+  return box;
 }
 
-eng::Node* BuildBoard(eng::Node* root) {
+eng::Node* BuildBoard(eng::Node* root, std::vector<eng::Ref<MouseBoxMg>>& holes) {
   const int cols = kTuning.Columns, rows = kTuning.Rows;
   const float pitchX = kTuning.CellWidth + kTuning.ColumnGap;
   const float pitchY = kTuning.CellHeight + kTuning.RowGap;
@@ -132,7 +135,7 @@ eng::Node* BuildBoard(eng::Node* root) {
     const float y = (kTuning.CentreGap + kTuning.CellHeight) / 2 + float(fromCentre) * pitchY;
     for (int col = 0; col < cols; ++col) {
       const float x = (float(col) - float(cols - 1) / 2) * pitchX;
-      BuildHole(board, index++, {x, row < rows / 2 ? y : -y});
+      holes.push_back(BuildHole(board, index++, {x, row < rows / 2 ? y : -y}));
     }
   }
   return board;
@@ -151,7 +154,8 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* root = eng::Node::Create("WhackamoleGame", parent);
   root->Stretch();
   dp::GameChrome::Backdrop(root);
-  eng::Node* board = BuildBoard(root);
+  std::vector<eng::Ref<MouseBoxMg>> holes;
+  eng::Node* board = BuildBoard(root, holes);
   auto scores = dp::GameChrome::ScoreBadges(root, kTuning.ScoreDistance, twoPlayers);
 
   auto* mg = root->AddComponent<WhackamoleGameMg>();
@@ -159,6 +163,7 @@ eng::Node* Build(eng::Node* parent) {
   mg->GardeText = scores.red;
   mg->GardeEnemyText = scores.blue;
   mg->gameBoxRt = board;
+  mg->holes = std::move(holes);
   mg->triggerAniPrefab = kRipplePrefab;
   mg->audioSource = root->AddComponent<eng::AudioSource>();
   mg->audioClipList = {res.LoadClip(kClipShow), res.LoadClip(kClipPia)};

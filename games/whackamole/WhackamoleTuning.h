@@ -62,4 +62,16 @@ struct Tuning {
 };
 inline constexpr Tuning kTuning;
 
+/// A key per hole for each side at one keyboard, in hole order (rows from the top, left to
+/// right): each side's block of keys is shaped like the board, its top row on the top row of
+/// holes. A key hits its hole as a tap there would, whichever side's colour the mole is.
+struct HoleKeys {
+  std::array<const char*, 12> red, blue;
+  constexpr const std::array<const char*, 12>& For(bool isRed) const { return isRed ? red : blue; }
+};
+inline constexpr HoleKeys WhackamoleKeys{
+    {"1", "2", "3", "q", "w", "e", "a", "s", "d", "z", "x", "c"},
+    {"7", "8", "9", "u", "i", "o", "j", "k", "l", "m", ",", "."}};
+static_assert(WhackamoleKeys.red.size() == size_t(kTuning.Columns * kTuning.Rows));
+
 }  // namespace WhackamoleGame

@@ -15,6 +15,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "games/whackamole/MouseBoxMg.h"
+#include "games/whackamole/WhackamoleGameMg.h"
 #include "tests/fixtures/InProcessGame.h"
 
 namespace WhackamoleGame::testing_support {
@@ -22,7 +23,8 @@ namespace WhackamoleGame::testing_support {
 class Table : public ::testing_support::InProcessGame {
  public:
   /// difficulty: easy 0, normal 1, hard 2.
-  explicit Table(bool vsHuman, int difficulty = 1) : InProcessGame("WhackamoleGame", vsHuman, difficulty) {}
+  explicit Table(bool vsHuman, int difficulty = 1, float frameSeconds = kFrame)
+      : InProcessGame("WhackamoleGame", vsHuman, difficulty, frameSeconds) {}
 
   bool Started() { return RunUntil([this] { return HostPlaying(); }, 10); }
 
@@ -51,6 +53,28 @@ class Table : public ::testing_support::InProcessGame {
     return mole->TransformPoint(mole->rectMin() + mole->size() * eng::Vec2{0.5f, 0.6f});
   }
   void TapMole(MouseBoxMg& h) { Tap(MolePoint(h)); }
+
+  /// The game's holes in board order, as its keys name them.
+  std::vector<MouseBoxMg*> KeyedHoles() {
+    std::vector<MouseBoxMg*> out;
+    if (auto* mg = Game<WhackamoleGameMg>())
+      for (auto& h : mg->holes) out.push_back(h.get());
+    return out;
+  }
+  /// Where a hole's key (index in board order) is, among the holes.
+  int HoleIndex(MouseBoxMg* hole) {
+    const auto holes = KeyedHoles();
+    for (size_t i = 0; i < holes.size(); ++i)
+      if (holes[i] == hole) return int(i);
+    return -1;
+  }
+  /// The tap ripples shown now.
+  std::vector<eng::Node*> Ripples() {
+    std::vector<eng::Node*> out;
+    for (auto& c : engine.scene().root()->FindDeep("WhackamoleGame")->children())
+      if (c->name() == "TriggerAni" && c->activeSelf()) out.push_back(c.get());
+    return out;
+  }
 };
 
 }  // namespace WhackamoleGame::testing_support
