@@ -1,5 +1,7 @@
 #include "games/Registry.h"
 
+#include <vector>
+
 #include "games/answer/Register.h"
 #include "games/archery/Register.h"
 #include "games/bird/Register.h"
@@ -67,6 +69,45 @@ void RegisterGames(eng::Resources& r) {
   SuperMinersGame::Register(r);
   MazeGame::Register(r);
   SnakeGame::Register(r);
+}
+
+// Each folder declares its keys next to its registration; the information dialog reads them here.
+const GameKeyHelp* KeyHelpOf(std::string_view game) {
+  static const std::vector<GameKeyHelp> all = {
+      TicTacToeGame::Keys(),
+      BullFightGame::Keys(),
+      ClapHandsGame::Keys(),
+      HorseRacing::Keys(),
+      AnswerGame::Keys(),
+      CountFish::Keys(),
+      WhackamoleGame::Keys(),
+      FlopGame::Keys(),
+      FoodieGame::Keys(),
+      SkyscraperGame::Keys(),
+      KnifeGame::Keys(),
+      TankGame::Keys(),
+      BouncyBallGame::Keys(),
+      PinballGame::Keys(),
+      PingPongGame::Keys(),
+      RoadWarGame::Keys(),
+      NinjaEscapeGame::Keys(),
+      MusicGame::Keys(),
+      BrushWarGame::Keys(),
+      Monopoly::Keys(),
+      KanGarooGame::Keys(),
+      ArcheryGame::Keys(),
+      ShootGame::Keys(),
+      BirdGame::Keys(),
+      CatGame::Keys(),
+      CatchAnimalsGame::Keys(),
+      MonkeyJumping::Keys(),
+      SuperMinersGame::Keys(),
+      MazeGame::Keys(),
+      SnakeGame::Keys(),
+  };
+  for (const GameKeyHelp& help : all)
+    if (help.game == game) return &help;
+  return nullptr;
 }
 
 }  // namespace dp

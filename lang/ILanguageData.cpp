@@ -17,7 +17,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IMonopolyGame, Evt_luckMemo, Evt
                                                 Item_Villa, Item_Company)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ITipsMsg, Prompt, Lack_ADS, RDIng, ScoreTips1, ScoreTips2, likeTitle, yes,
                                                 noLike, SelLanguage, PkLackGames, NoGame)
-NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IKeyHelp, title, red, blue)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IKeyHelp, title, red, blue, space, enter, does)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ILabels, ok, hot, newBadge, ad, adPitch, computerTurn, noAddress)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IPads, redBlue, blueRed)
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -24,7 +25,12 @@ struct IMonopolyGame {
       Item_House, Item_Villa, Item_Company;
 };
 struct ITipsMsg { std::string Prompt, Lack_ADS, RDIng, ScoreTips1, ScoreTips2, likeTitle, yes, noLike, SelLanguage, PkLackGames, NoGame; };
-struct IKeyHelp { std::string title, red, blue; };
+/// The key help's words: the side names, the two wide keys and what keys do, by phrase key
+/// ("move"; core/KeyHelp.h lists them).
+struct IKeyHelp {
+  std::string title, red, blue, space, enter;
+  std::map<std::string, std::string> does;
+};
 /// Short words the screens draw themselves: badges, the ad tag and pitch, the computer's turn,
 /// the tip for a link the data leaves empty.
 struct ILabels { std::string ok, hot, newBadge, ad, adPitch, computerTurn, noAddress; };

@@ -15,6 +15,7 @@
 #include "lang/LanguageMg.h"
 #include "lang/TextCase.h"
 #include "shell/DialogFrame.h"
+#include "shell/KeyHelpPanel.h"
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
@@ -22,16 +23,9 @@
 namespace dp {
 namespace {
 constexpr const char* kTemplate = "Dialogs/GameInfo";
-
-// The keys each side uses at one keyboard, so two people at a computer know where to put
-// their hands.
-std::string KeyHelp() {
-  auto& lang = Language::LanguageMg::Instance();
-  const auto* k = lang.LanguageData && lang.LanguageData->KeyHelp ? &*lang.LanguageData->KeyHelp : nullptr;
-  std::string red = k && !k->red.empty() ? k->red : "Red: W A S D + Space";
-  std::string blue = k && !k->blue.empty() ? k->blue : "Blue: arrows + Enter";
-  return red + "\n" + blue;
-}
+// The panel is laid out from its top edge; it grows downwards to hold the game's keys.
+constexpr float kPanelHeight = 1500, kKeysTop = 1000;
+eng::Vec2 Top(float below, float x = 0) { return {x, kPanelHeight / 2 - below}; }
 
 // Which pad plays which side, while any pad is connected; empty otherwise.
 std::string PadHelp() {
@@ -44,24 +38,24 @@ eng::Node* Build(eng::Node* parent) {
   eng::Node* root = Root(parent, "GameInfo");
   auto* view = root->AddComponent<GameInfoDialog>();
   view->IsOpenAni = true;
-  eng::Node* box = Panel(root, {960, 1380});
-  view->SkinImg = eng::UiBuild::MakeImage("SkinImg", box, {0, 360}, {420, 420});
+  eng::Node* box = Panel(root, {960, kPanelHeight});
+  view->SkinImg = eng::UiBuild::MakeImage("SkinImg", box, Top(245), {340, 340});
   view->SkinImg->SetRaycastTarget(false);
   // Hidden until InitView gives it the game's emblem, or it would grow in as a bare square.
   view->SkinImg->node()->SetActive(false);
-  view->GameName = GameChrome::Label(box, "GameName", "", {0, 80}, {880, 120}, 80, Palette::Ink);
+  view->GameName = GameChrome::Label(box, "GameName", "", Top(500), {880, 120}, 80, Palette::Ink);
   view->GameName->SetBold(true);
-  view->GameMemo = GameChrome::Label(box, "GameMemo", "", {0, -110}, {840, 240}, 46, Palette::Ink);
+  view->GameMemo = GameChrome::Label(box, "GameMemo", "", Top(665), {840, 210}, 46, Palette::Ink);
   view->GameMemo->SetWrap(true);
   const auto* texts = Texts();
   const auto* home = texts && texts->HomeDialog ? &*texts->HomeDialog : nullptr;
-  view->BtnPkAiGo = ActionButton(box, "BtnPkAiGo", {-210, -390}, {380, 150}, Palette::Red, Or(home ? home->vsAi : "", "VS AI"));
+  view->BtnPkAiGo = ActionButton(box, "BtnPkAiGo", Top(870, -210), {380, 150}, Palette::Red, Or(home ? home->vsAi : "", "VS AI"));
   view->BtnPkUserGo =
-      ActionButton(box, "BtnPkUserGo", {210, -390}, {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
-  auto* keys = GameChrome::Label(box, "KeyHelp", KeyHelp(), {0, -575}, {880, 110}, 34, Palette::Ink.WithAlpha(0.7f));
-  keys->SetWrap(true);
-  GameChrome::Label(box, "PadHelp", PadHelp(), {0, -648}, {880, 50}, 32, Palette::Ink.WithAlpha(0.7f));
-  view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", {410, 620});
+      ActionButton(box, "BtnPkUserGo", Top(870, 210), {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
+  // Filled with the chosen game's keys when the dialog opens.
+  view->KeyHelpGo = eng::UiBuild::MakeNode("KeyHelp", box, Top(kKeysTop), {900, 0});
+  GameChrome::Label(box, "PadHelp", PadHelp(), Top(955), {880, 50}, 32, Palette::Ink.WithAlpha(0.7f));
+  view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", Top(60, 410));
   Focus(root, {view->BtnPkAiGo.get(), view->BtnPkUserGo.get(), view->BtnCloseGo.get()}, view->BtnPkAiGo.get(),
         view->BtnCloseGo.get());
   return root;
@@ -85,7 +79,11 @@ void GameInfoDialog::InitView() {
   if (info && GameName) GameName->SetText(Language::ToUpper(info->Name, lang));
   if (info && GameMemo) GameMemo->SetText(info->Memo);
   if (SkinImg) SkinImg->node()->SetActive(SkinImg->SetPicture("GameSkin/" + PrefabName));
+  ShowKeys();
 }
+
+// Who blue is is still to be chosen here, so both sides' keys are shown.
+void GameInfoDialog::ShowKeys() { KeyHelpPanel::FillAndFit(KeyHelpGo.get(), PrefabName, /*redOnly=*/false); }
 
 void GameInfoDialog::setPkTypeAi() {
   GameMg::Instance().PkType = EPKType::AI;

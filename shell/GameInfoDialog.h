@@ -19,6 +19,7 @@ class GameInfoDialog : public ViewBase {
   eng::Ref<eng::Image> SkinImg;
   eng::Ref<eng::Text> GameName, GameMemo;
   eng::Ref<eng::Node> BtnPkAiGo, BtnPkUserGo, BtnCloseGo;
+  eng::Ref<eng::Node> KeyHelpGo;  ///< the game's keys at one keyboard
   std::string PrefabName;
 
   void setPkTypeAi();
@@ -32,6 +33,7 @@ class GameInfoDialog : public ViewBase {
   void InitView() override;
 
  private:
+  void ShowKeys();
   ButtonSubscriptions buttons_;
 };
 

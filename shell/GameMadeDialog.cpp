@@ -88,7 +88,7 @@ eng::Node* Build(eng::Node* parent) {
   const auto* texts = DialogFrame::Texts();
   std::string go = texts && texts->ModeDialog ? texts->ModeDialog->btnPayTxt : "";
   view->BtnPalyGo = DialogFrame::ActionButton(box, "BtnPalyGo", {170, -520}, {460, 160}, view->Color_Normal,
-                                              DialogFrame::Or(go, "PLAY"), Palette::Ink);  // white is faint on amber
+                                              DialogFrame::Or(go, "PLAY"), Palette::InkOn(view->Color_Normal));
   view->BtnRetrunGo = DialogFrame::ActionButton(box, "BtnRetrunGo", {-290, -520}, {260, 160},
                                                 Palette::Ink.WithAlpha(0.15f), "<", Palette::Ink);
   auto* focus = DialogFrame::Focus(root, {slider->node(), view->BtnRetrunGo.get(), view->BtnPalyGo.get()},
@@ -187,6 +187,14 @@ void GameMadeDialog::onModeChange(EGameMode mode) {
   if (SliderBar) SliderBar->SetColor(c);
   if (BtnPalyGo)
     if (auto* img = BtnPalyGo->GetComponent<eng::Image>()) img->SetColor(c);
+  ShowPlayLabelOn(c);
+}
+
+// The label stays dark on every difficulty's colour (white is faint on amber), dark enough to
+// read on the red-orange of hard too.
+void GameMadeDialog::ShowPlayLabelOn(eng::Color fill) {
+  eng::Node* label = BtnPalyGo ? BtnPalyGo->Find("Text") : nullptr;
+  if (auto* text = label ? label->GetComponent<eng::Text>() : nullptr) text->SetColor(Palette::InkOn(fill));
 }
 
 void GameMadeDialog::onSliderDown() {

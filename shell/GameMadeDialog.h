@@ -56,6 +56,7 @@ class GameMadeDialog : public ViewBase {
   eng::Routine FollowFinger(float val);
   void SetStripX(float x);
   void ShowModeText(EGameMode mode);
+  void ShowPlayLabelOn(eng::Color fill);
   std::vector<uint64_t> subscriptions_;
 };
 

@@ -16,8 +16,14 @@
 
 namespace dp {
 namespace {
+// The winner's portrait stands above one row that reads "0   3/5   3": red's count, the
+// winner's share of the five games and blue's count, each count wearing the crown when it leads.
+// The row sits under the portrait and its crowns beside it, so nothing covers the face.
+constexpr eng::Vec2 kRoleAt{0, 330};
+constexpr float kCountY = -20, kCountX = 330;
+
 eng::Node* Glow(eng::Node* box, const char* name, eng::Color c) {
-  auto* img = eng::UiBuild::MakeImage(name, box, {0, 300}, {560, 560}, c.WithAlpha(0.35f));
+  auto* img = eng::UiBuild::MakeImage(name, box, kRoleAt, {500, 500}, c.WithAlpha(0.35f));
   img->SetEllipse();
   img->SetRaycastTarget(false);
   eng::tween::Scale(img->node(), 1.08f, 0.8f)->SetEase(eng::Ease::InOutSine).SetLoops(-1, eng::LoopType::Yoyo);
@@ -25,7 +31,7 @@ eng::Node* Glow(eng::Node* box, const char* name, eng::Color c) {
 }
 
 void SideCount(eng::Node* box, const char* name, bool red, float x) {
-  eng::Node* n = eng::UiBuild::MakeNode(name, box, {x, -120}, {200, 160});
+  eng::Node* n = eng::UiBuild::MakeNode(name, box, {x, kCountY}, {200, 160});
   auto* role = n->AddComponent<PkResultRole>();
   role->IsRed = red;
   role->numTxt = GameChrome::Label(n, "numTxt", "0", {0, 0}, {200, 150}, 110, red ? Palette::Red : Palette::Blue);
@@ -48,14 +54,14 @@ eng::Node* Build(eng::Node* parent) {
       ->SetBold(true);
   view->redLigth = Glow(box, "redLigth", Palette::Red);
   view->blueLigth = Glow(box, "blueLigth", Palette::Blue);
-  view->RoleGo = eng::UiBuild::MakeImage("RoleGo", box, {0, 300}, {420, 420});
+  view->RoleGo = eng::UiBuild::MakeImage("RoleGo", box, kRoleAt, {400, 400});
   view->RoleGo->SetPicture("Home/RedRole");
   view->RoleGo->SetRaycastTarget(false);
-  view->GardeTxt = GameChrome::Label(box, "GardeTxt", "", {0, 30}, {500, 130}, 96, Palette::Ink);
+  view->GardeTxt = GameChrome::Label(box, "GardeTxt", "", {0, kCountY}, {300, 130}, 96, Palette::Ink);
   view->GardeTxt->SetBold(true);
-  SideCount(box, "RedResult", true, -200);
-  SideCount(box, "BlueResult", false, 200);
-  eng::UiBuild::MakeNode("MatchInfoList", box, {0, -330}, {800, 140})->AddComponent<MatchInfoList>();
+  SideCount(box, "RedResult", true, -kCountX);
+  SideCount(box, "BlueResult", false, kCountX);
+  eng::UiBuild::MakeNode("MatchInfoList", box, {0, -290}, {800, 140})->AddComponent<MatchInfoList>();
   view->BtnHomeGo = ActionButton(box, "BtnHomeGo", {-210, -600}, {380, 150}, Palette::Ink.WithAlpha(0.15f),
                                  Or(pk ? pk->btnMent : "", "HOME"), Palette::Ink);
   view->BtnAginGo = ActionButton(box, "BtnAginGo", {210, -600}, {380, 150}, Palette::Gold,

@@ -1,5 +1,6 @@
 #include "shell/PkGameInfoDialog.h"
 
+#include "core/GameMg.h"
 #include "core/MatchMg.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
@@ -9,6 +10,7 @@
 #include "lang/LanguageMg.h"
 #include "lang/TextCase.h"
 #include "shell/DialogFrame.h"
+#include "shell/KeyHelpPanel.h"
 #include "shell/MatchInfoList.h"
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
@@ -37,6 +39,8 @@ eng::Node* Build(eng::Node* parent) {
   view->gameMemo->SetWrap(true);
   view->BtnNext = ActionButton(box, "BtnNext", {170, -560}, {460, 160}, Palette::Gold, Or(pk ? pk->btnTxt : "", "GO!"),
                                Palette::Ink);
+  // Filled with the slot's game's keys when the dialog opens.
+  view->keyHelpGo = eng::UiBuild::MakeNode("KeyHelp", box, {0, -700}, {900, 0});
   view->BtnBack = ActionButton(box, "BtnBack", {-290, -560}, {260, 160}, Palette::Ink.WithAlpha(0.15f), "<", Palette::Ink);
   Focus(root, {view->BtnBack.get(), view->BtnNext.get()}, view->BtnNext.get(), view->BtnBack.get());
   return root;
@@ -53,6 +57,12 @@ void PkGameInfoDialog::InitData() {
   if (gameName) gameName->SetText(Language::ToUpper(game->Name, lang));
   if (gameMemo) gameMemo->SetText(game->Memo);
   if (gameIco) gameIco->node()->SetActive(gameIco->SetPicture("GameSkin/" + gamePrefabName));
+  ShowKeys();
+}
+
+// Against the computer only red plays at the keyboard.
+void PkGameInfoDialog::ShowKeys() {
+  KeyHelpPanel::FillAndFit(keyHelpGo.get(), gamePrefabName, /*redOnly=*/GameMg::Instance().VsAI());
 }
 
 void PkGameInfoDialog::InitView() {

@@ -18,6 +18,7 @@ class PkGameInfoDialog : public ViewBase {
   eng::Ref<eng::Text> gameName, gameMemo;
   eng::Ref<eng::Image> gameIco;
   eng::Ref<eng::Node> BtnNext, BtnBack;
+  eng::Ref<eng::Node> keyHelpGo;  ///< the game's keys at one keyboard
   std::string gamePrefabName;
   void OnDisable() override { buttons_.Clear(); }
   static void RegisterTemplate(eng::Resources& resources);
@@ -27,6 +28,7 @@ class PkGameInfoDialog : public ViewBase {
   void InitView() override;
 
  private:
+  void ShowKeys();
   ButtonSubscriptions buttons_;
 };
 

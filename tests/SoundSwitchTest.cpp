@@ -2,37 +2,18 @@
 // sound, whichever of them is played, and with it on every one of them does.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <future>
-#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Resources.h"
-#include "engine/base/Log.h"
-#include "games/Registry.h"
+#include "tests/fixtures/BuiltGames.h"
 #include "tests/fixtures/RunGame.h"
 
 namespace {
+using testing_support::BuiltGames;
 using testing_support::GameRun;
 using testing_support::RunGame;
 using testing_support::ScratchDir;
-
-// Every catalog game that has a template in this build.
-std::vector<std::string> BuiltGames() {
-  eng::Log::SetQuiet(true);
-  eng::Resources resources;
-  dp::RegisterGames(resources);
-  std::ifstream in(std::string(DP_SOURCE_DATA) + "/gameInfo_English.json");
-  const auto catalog = nlohmann::json::parse(in, nullptr, false);
-  std::vector<std::string> games;
-  if (catalog.is_discarded()) return games;
-  for (const auto& entry : catalog.value("GameInfoList", nlohmann::json::array())) {
-    const std::string name = entry.value("GamePrefabName", "");
-    if (resources.HasTemplate("GamePrefabs/" + name)) games.push_back(name);
-  }
-  return games;
-}
 
 // Two people play the game for a while with the switch as given.
 GameRun Play(const std::string& game, bool soundOn) {

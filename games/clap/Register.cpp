@@ -1,5 +1,6 @@
 #include "games/clap/Register.h"
 
+#include "core/KeyHelp.h"
 #include "engine/assets/Resources.h"
 #include "games/clap/ClapHandsClips.h"
 #include "games/clap/ClapHandsPictures.h"
@@ -11,6 +12,10 @@ void Register(eng::Resources& r) {
   Pictures::Register(r);
   Clips::Register(r);
   r.RegisterTemplate("GamePrefabs/ClapHandsGame", BuildClapHands);
+}
+
+dp::GameKeyHelp Keys() {
+  return dp::SameKeysBothSides("ClapHandsGame", {{{"action"}, dp::KeyDoes::Slap}});
 }
 
 }  // namespace ClapHandsGame

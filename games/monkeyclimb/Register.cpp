@@ -1,5 +1,6 @@
 #include "games/monkeyclimb/Register.h"
 
+#include "core/KeyHelp.h"
 #include "games/monkeyclimb/MonkeyJumpingPictures.h"
 #include "games/monkeyclimb/MonkeyJumpingSounds.h"
 #include "games/monkeyclimb/MonkeyJumpingTemplate.h"
@@ -10,6 +11,10 @@ void Register(eng::Resources& r) {
   Pictures::Register(r);
   Sounds::Register(r);
   RegisterTemplate(r);
+}
+
+dp::GameKeyHelp Keys() {
+  return dp::SameKeysBothSides("MonkeyJumpingGame", {{{"action"}, dp::KeyDoes::Jump}});
 }
 
 }  // namespace MonkeyJumping

@@ -1,5 +1,6 @@
 #include "games/roadwar/Register.h"
 
+#include "core/KeyHelp.h"
 #include "games/roadwar/RoadWarPictures.h"
 #include "games/roadwar/RoadWarSounds.h"
 #include "games/roadwar/RoadWarTemplate.h"
@@ -10,6 +11,10 @@ void Register(eng::Resources& r) {
   Pictures::Register(r);
   Sounds::Register(r);
   RegisterTemplate(r);
+}
+
+dp::GameKeyHelp Keys() {
+  return dp::SameKeysBothSides("RoadWarGame", {{{"left right"}, dp::KeyDoes::ChangeLane}});
 }
 
 }  // namespace RoadWarGame

@@ -3,10 +3,16 @@
 namespace eng {
 class Resources;
 }
+namespace dp {
+struct GameKeyHelp;
+}
 
 namespace TankGame {
 
 /// Registers the template "GamePrefabs/TankGame" with its pictures and clips.
 void Register(eng::Resources& resources);
+
+/// Its keys at one keyboard, for its information dialog.
+dp::GameKeyHelp Keys();
 
 }  // namespace TankGame

@@ -12,6 +12,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Trace.h"
 #include "engine/scene/Node.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "shell/GameApp.h"
 #include "shell/PkEndDialog.h"
@@ -111,6 +112,52 @@ TEST_F(Tournament, FiveGamesWhenTheSidesTakeTurns) {
   // Only the side with more won slots wears the badge.
   for (auto* role : engine.scene().root()->GetComponentsInChildren<PkResultRole>())
     EXPECT_EQ(role->WinIcoGo->activeSelf(), role->IsRed);
+}
+
+// The box a node covers on the canvas, turned and scaled as drawn.
+struct Box {
+  eng::Vec2 min, max;
+  bool Overlaps(const Box& o) const { return min.x < o.max.x && o.min.x < max.x && min.y < o.max.y && o.min.y < max.y; }
+};
+Box CanvasBox(eng::Node* n) {
+  const eng::Vec2 a = n->rectMin(), b = a + n->size();
+  Box box{{1e9f, 1e9f}, {-1e9f, -1e9f}};
+  for (eng::Vec2 corner : {a, b, eng::Vec2{a.x, b.y}, eng::Vec2{b.x, a.y}}) {
+    const eng::Vec2 p = n->TransformPoint(corner);
+    box.min = {std::min(box.min.x, p.x), std::min(box.min.y, p.y)};
+    box.max = {std::max(box.max.x, p.x), std::max(box.max.y, p.y)};
+  }
+  return box;
+}
+
+// Whoever wins and by however much, the share of games and both counts stand clear of the
+// winner's portrait, from the dialog's first frame to its settled look (the leading count
+// grows to 1.2 on the way).
+TEST_F(Tournament, TheResultKeepsItsNumbersOffThePortrait) {
+  using S = EMatchState;
+  const std::vector<std::vector<S>> endings = {
+      {S::Red, S::Red, S::Red}, {S::Blue, S::Blue, S::Blue}, {S::Red, S::Blue, S::Red, S::Blue, S::Red},
+      {S::Blue, S::Red, S::Blue, S::Red, S::Blue}};
+  for (const auto& ending : endings) {
+    SCOPED_TRACE(ending.size());
+    MatchMg::Instance().MatchPk();
+    Run(0.5f);
+    for (S s : ending) MatchMg::Instance().UpdateMatch(s);
+    for (float t : {0.02f, 0.3f, 0.6f, 1.5f}) {
+      Run(t);
+      auto* end = EndDialog();
+      ASSERT_NE(end, nullptr);
+      const Box face = CanvasBox(end->RoleGo->node());
+      EXPECT_FALSE(CanvasBox(end->GardeTxt->node()).Overlaps(face)) << "the share at " << t;
+      for (auto* role : engine.scene().root()->GetComponentsInChildren<PkResultRole>()) {
+        EXPECT_FALSE(CanvasBox(role->numTxt->node()).Overlaps(face)) << "a count at " << t;
+        EXPECT_FALSE(CanvasBox(role->WinIcoGo.get()).Overlaps(face)) << "a crown at " << t;
+        EXPECT_FALSE(CanvasBox(role->numTxt->node()).Overlaps(CanvasBox(end->GardeTxt->node()))) << t;
+      }
+    }
+    engine.scene().root()->GetComponentInChildren<PkEndDialog>()->Close();
+    Run(0.5f);
+  }
 }
 
 }  // namespace
