@@ -17,7 +17,8 @@ constexpr const char* kDefaultFamily = "Noto Sans";
 
 #ifdef __EMSCRIPTEN__
 // The browser has no font configuration: the page bundles these files, cut down to the
-// characters the game shows. CJK comes in regular only, which stands in for bold.
+// characters the game shows. CJK comes in regular only, which also stands in for bold:
+// three bold CJK faces would double the download.
 constexpr const char* kBundledFonts = "/fonts/";
 const struct { const char* family; bool bold; const char* file; } kBundled[] = {
     {"Noto Sans", false, "NotoSans-Regular.ttf"},
@@ -27,8 +28,11 @@ const struct { const char* family; bool bold; const char* file; } kBundled[] = {
     {"Noto Sans Thai", false, "NotoSansThai-Regular.ttf"},
     {"Noto Sans Thai", true, "NotoSansThai-Bold.ttf"},
     {"Noto Sans CJK JP", false, "NotoSansCJKjp-Regular.otf"},
+    {"Noto Sans CJK JP", true, "NotoSansCJKjp-Regular.otf"},
     {"Noto Sans CJK KR", false, "NotoSansCJKkr-Regular.otf"},
+    {"Noto Sans CJK KR", true, "NotoSansCJKkr-Regular.otf"},
     {"Noto Sans CJK TC", false, "NotoSansCJKtc-Regular.otf"},
+    {"Noto Sans CJK TC", true, "NotoSansCJKtc-Regular.otf"},
 };
 #endif
 
