@@ -111,4 +111,6 @@ build box2d box2d -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF -DBOX2D
 # Header-only JSON: the wasm build takes the same headers the native build uses.
 [ -d "$PREFIX/include/nlohmann" ] || cp -r /usr/include/nlohmann "$PREFIX/include/" ||
   fail "nlohmann-json3-dev headers missing"
+# Every library is built: the sources are not needed again.
+rm -rf "$SRC" "$CACHE/build"
 echo "web-deps: libraries ready in $PREFIX"
