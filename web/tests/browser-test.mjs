@@ -345,8 +345,10 @@ tests["every minigame plays 30 s under the monkey"] = async (browser, base) => {
         if (status !== 0 && status !== 3) throw new Error(`status ${status}`);
         const sum = g.trace.find((j) => j.ev === "frame_stats_summary");
         frameRates.push({ game, fps: sum ? sum.fps : 0, median_ms: sum ? sum.median_ms : 0 });
+        console.log(`  ${game}: played, status ${status}, ${sum ? sum.fps.toFixed(1) : "?"} fps`);
       } catch (e) {
         failures.push(`${game}: ${e.message}`);
+        console.log(`  ${game}: FAILED ${e.message}`);
       } finally {
         if (g) await g.close();
       }
