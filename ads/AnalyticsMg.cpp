@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/UserFiles.h"
 
 namespace dp {
 
@@ -51,6 +52,8 @@ void AnalyticsMg::LogEvent(const std::string& etname) {
   out << nlohmann::json{{"name", etname}, {"t", eng::Engine::Get().time().time()}}.dump(
              -1, ' ', false, nlohmann::json::error_handler_t::replace)
       << "\n";
+  out.close();
+  eng::FlushUserFiles();
 }
 
 void SocialSdkMg::Init() {

@@ -10,6 +10,10 @@
 #include <optional>
 #include <sstream>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "app/FrameStats.h"
 #include "app/InputScript.h"
 #include "app/Monkey.h"
@@ -69,10 +73,15 @@ class TraceWriter {
 };
 
 std::string DefaultPrefs() {
+#ifdef __EMSCRIPTEN__
+  // The page mounts its IndexedDB folder here before the game starts.
+  return "/persist/prefs.json";
+#else
   char* base = SDL_GetPrefPath("DuelParty", "DuelParty");
   std::string path = base ? std::string(base) + "prefs.json" : "prefs.json";
   SDL_free(base);
   return path;
+#endif
 }
 
 dp::GameAppOptions AppOptions(const RunOptions& o) {
@@ -125,22 +134,26 @@ void TimedDraw(eng::Engine& engine, FrameCost& cost) {
   cost.drawCalls = drawn.drawCalls;
 }
 
-int RunHeadless(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace, FrameStats* stats) {
-  const float dt = 1.f / float(o.fps);
-  // Timing the drawing needs a renderer even when no screenshot asks for one.
+// Timing the drawing needs a renderer even when no screenshot asks for one.
+void PrepareHeadless(eng::Engine& engine, FrameStats* stats) {
   if (stats && !engine.renderer()) engine.SetRenderer(eng::Renderer::CreateHeadless(kHeadlessShotW, kHeadlessShotH));
-  for (;;) {
-    feed.Feed(engine);
-    FrameCost cost;
-    TimedFrame(engine, dt, cost);
-    if (stats) {
-      TimedDraw(engine, cost);
-      stats->Add(cost);
-    }
-    if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
-    if (trace.exitHit() || engine.quitRequested()) return kExitOk;
-    if (engine.time().time() + 1e-9 >= o.maxSeconds) return kExitTimedOut;
+}
+
+/// One frame on the fixed clock; the exit status once the run is over.
+std::optional<int> HeadlessStep(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace,
+                                FrameStats* stats) {
+  const float dt = 1.f / float(o.fps);
+  feed.Feed(engine);
+  FrameCost cost;
+  TimedFrame(engine, dt, cost);
+  if (stats) {
+    TimedDraw(engine, cost);
+    stats->Add(cost);
   }
+  if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
+  if (trace.exitHit() || engine.quitRequested()) return kExitOk;
+  if (engine.time().time() + 1e-9 >= o.maxSeconds) return kExitTimedOut;
+  return std::nullopt;
 }
 
 void HandleWindowEvent(eng::Engine& engine, const SDL_Event& ev) {
@@ -201,32 +214,87 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window, eng::SdlGamepads& pads)
   }
 }
 
-int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace, SDL_Window* window,
-                FrameStats* stats) {
-  Uint64 last = SDL_GetPerformanceCounter();
-  const double freq = double(SDL_GetPerformanceFrequency());
-  eng::SdlGamepads pads;
-  for (;;) {
-    PumpEvents(engine, window, pads);
-    feed.Feed(engine);
-    Uint64 now = SDL_GetPerformanceCounter();
-    float dt = float(double(now - last) / freq);
-    last = now;
-    FrameCost cost;
-    TimedFrame(engine, dt, cost);
-    TimedDraw(engine, cost);
-    if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
-    const auto presenting = std::chrono::steady_clock::now();
-    engine.renderer()->Present();
-    cost.presentMs = MillisecondsSince(presenting);
-    if (stats) stats->Add(cost);
-    if (trace.exitHit() || engine.quitRequested()) return kExitOk;
-    if (o.maxSecondsGiven && engine.time().time() >= o.maxSeconds) return kExitTimedOut;
-    double budget = 1.0 / std::max(1, engine.time().targetFrameRate());
-    double spent = double(SDL_GetPerformanceCounter() - now) / freq;
-    if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
-  }
+/// One frame in the window on the wall clock; the exit status once the run is over.
+std::optional<int> WindowedStep(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace,
+                                SDL_Window* window, eng::SdlGamepads& pads, FrameStats* stats,
+                                Uint64& last) {
+  PumpEvents(engine, window, pads);
+  feed.Feed(engine);
+  const Uint64 now = SDL_GetPerformanceCounter();
+  float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
+  last = now;
+  FrameCost cost;
+  TimedFrame(engine, dt, cost);
+  TimedDraw(engine, cost);
+  if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
+  const auto presenting = std::chrono::steady_clock::now();
+  engine.renderer()->Present();
+  cost.presentMs = MillisecondsSince(presenting);
+  if (stats) stats->Add(cost);
+  if (trace.exitHit() || engine.quitRequested()) return kExitOk;
+  if (o.maxSecondsGiven && engine.time().time() >= o.maxSeconds) return kExitTimedOut;
+  return std::nullopt;
 }
+
+/// Everything one run owns, torn down in the reverse order of its making. In the browser it
+/// outlives Run(): the page's frame callback steps it until the run ends.
+class Session {
+ public:
+  explicit Session(const RunOptions& options) : o_(options) {}
+  ~Session();
+  Session(const Session&) = delete;
+
+  /// Reads the input, opens the trace and the window and installs the game; a status when the
+  /// run ends before its first frame.
+  std::optional<int> Open();
+  /// One frame; the exit status once the run is over.
+  std::optional<int> Step() {
+    FrameStats* s = stats_ ? &*stats_ : nullptr;
+    if (o_.headless) return HeadlessStep(*engine_, o_, feed_, *trace_, s);
+    return WindowedStep(*engine_, o_, feed_, *trace_, window_, *pads_, s, last_);
+  }
+  bool headless() const { return o_.headless; }
+  /// Wall-clock seconds the last frame may take to keep the target frame rate.
+  double FrameBudgetLeft() const {
+    const double budget = 1.0 / std::max(1, engine_->time().targetFrameRate());
+    return budget - double(SDL_GetPerformanceCounter() - last_) / double(SDL_GetPerformanceFrequency());
+  }
+  /// The run is over: its frame statistics go out while the game still exists.
+  void Finish() {
+    if (stats_) std::cerr << stats_->Summary() << "\n";
+    stats_.reset();
+  }
+
+ private:
+  std::optional<int> OpenWindow();
+  RunOptions o_;
+  Feeders feed_;
+  std::unique_ptr<TraceWriter> trace_;
+  SDL_Window* window_ = nullptr;
+  std::unique_ptr<eng::SdlGamepads> pads_;
+  std::unique_ptr<dp::AppContext> context_;
+  std::unique_ptr<eng::Engine> engine_;
+  std::optional<FrameStats> stats_;
+  Uint64 last_ = 0;
+};
+
+#ifdef __EMSCRIPTEN__
+// The page's frame callback. A headless run replays as many fixed frames as fit in a few
+// milliseconds, so the page stays responsive while the results match the desktop's.
+void BrowserFrame(void* arg) {
+  auto* session = static_cast<Session*>(arg);
+  std::optional<int> status;
+  const double start = emscripten_get_now();
+  do status = session->Step();
+  while (!status && session->headless() && emscripten_get_now() - start < 12.0);
+  if (!status) return;
+  emscripten_cancel_main_loop();
+  session->Finish();
+  delete session;
+  std::cout.flush();
+  EM_ASM({ if (Module.dpExited) Module.dpExited($0); }, *status);
+}
+#endif
 }  // namespace
 
 std::string DefaultDataDir(const char* argv0) {
@@ -238,8 +306,49 @@ std::string DefaultDataDir(const char* argv0) {
   return DP_SOURCE_DATA;
 }
 
-int Run(const RunOptions& options) {
-  RunOptions o = options;
+Session::~Session() {
+  if (engine_) {
+#ifndef __EMSCRIPTEN__
+    if (window_) WindowPlacement::Remember(window_, engine_->store());
+#endif
+    engine_.reset();
+  }
+  if (context_) {
+    eng::Log::SetSink(nullptr);
+    eng::Trace::SetSink(nullptr);
+    trace_->Flush();
+    context_.reset();
+  }
+  pads_.reset();
+  if (window_) {
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+}
+
+std::optional<int> Session::OpenWindow() {
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (o_.headless) return std::nullopt;
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
+    std::cerr << "cannot open a window: " << SDL_GetError() << " (try --headless)\n";
+    return kExitBadArgs;
+  }
+  int w = o_.windowW ? o_.windowW : 450, h = o_.windowH ? o_.windowH : 974;
+  // Hidden until the store has told where it last was, so it does not jump.
+  window_ = SDL_CreateWindow("Duel Party", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                             SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+  if (!window_) {
+    std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
+    SDL_Quit();
+    return kExitBadArgs;
+  }
+  pads_ = std::make_unique<eng::SdlGamepads>();
+  return std::nullopt;
+}
+
+std::optional<int> Session::Open() {
+  RunOptions& o = o_;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir(nullptr);
   if (!fs::exists(fs::path(o.dataDir) / "gameInfo_English.json")) {
     std::cerr << "no game data in " << o.dataDir << "\n";
@@ -247,7 +356,6 @@ int Run(const RunOptions& options) {
   }
   if (o.prefsPath.empty()) o.prefsPath = DefaultPrefs();
 
-  Feeders feed;
   if (!o.inputFile.empty()) {
     std::ifstream in(o.inputFile);
     if (!in) {
@@ -256,85 +364,74 @@ int Run(const RunOptions& options) {
     }
     std::stringstream ss;
     ss << in.rdbuf();
-    feed.script = std::make_unique<InputScript>();
+    feed_.script = std::make_unique<InputScript>();
     std::string err;
-    if (!feed.script->Parse(ss.str(), err)) {
+    if (!feed_.script->Parse(ss.str(), err)) {
       std::cerr << o.inputFile << ":" << err << "\n";
       return kExitBadArgs;
     }
   }
-  if (o.monkey) feed.monkey = std::make_unique<Monkey>(*o.monkey);
+  if (o.monkey) feed_.monkey = std::make_unique<Monkey>(*o.monkey);
 
-  TraceWriter trace(o, feed.script.get());
-  if (!trace.ok()) {
+  trace_ = std::make_unique<TraceWriter>(o, feed_.script.get());
+  if (!trace_->ok()) {
     std::cerr << "cannot write " << o.tracePath << "\n";
     return kExitBadArgs;
   }
+  if (auto failed = OpenWindow()) return failed;
 
-  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
-  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  SDL_Window* window = nullptr;
-  if (!o.headless) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO | SDL_INIT_EVENTS) != 0) {
-      std::cerr << "cannot open a window: " << SDL_GetError() << " (try --headless)\n";
-      return kExitBadArgs;
-    }
-    int w = o.windowW ? o.windowW : 450, h = o.windowH ? o.windowH : 974;
-    // Hidden until the store has told where it last was, so it does not jump.
-    window = SDL_CreateWindow("Duel Party", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
-    if (!window) {
-      std::cerr << "cannot open a window: " << SDL_GetError() << "\n";
-      SDL_Quit();
-      return kExitBadArgs;
-    }
+  context_ = std::make_unique<dp::AppContext>();
+  eng::Engine::Options eo;
+  eo.headless = o.headless;
+  eo.seed = o.seed;
+  eo.dataFolder = o.dataDir;
+  eo.prefsPath = o.prefsPath;
+  eo.userFolder = fs::path(o.prefsPath).parent_path().string();
+  eng::Log::SetQuiet(o.headless);
+  eng::Trace::SetSink([trace = trace_.get()](nlohmann::json&& j) { trace->Write(std::move(j)); });
+  eng::Log::SetSink([](eng::LogLevel level, const std::string& msg) {
+    eng::Trace::Emit("log", {{"level", eng::ToString(level)}, {"msg", msg}});
+  });
+  engine_ = std::make_unique<eng::Engine>(eo);
+  eng::Engine& engine = *engine_;
+  if (!o.lang.empty()) engine.platform().SetLanguageOverride(o.lang);
+  if (window_) {
+#ifndef __EMSCRIPTEN__
+    WindowPlacement::Restore(window_, engine.store(), o.windowW != 0);
+#endif
+    SDL_ShowWindow(window_);
+    engine.SetRenderer(eng::Renderer::CreateWindowed(window_));
+    engine.SetAudio(eng::AudioDevice::CreateMixer());
   }
+  dp::GameApp::Install(engine, AppOptions(o));
+  if (!o.game.empty() && !dp::GameConfig::HasTemplate(o.game)) {
+    std::cerr << "no game named " << o.game << " (unknown, or not built yet)\n";
+    return kExitBadArgs;
+  }
+  if (o.frameStats) stats_.emplace();
+  if (o.headless) PrepareHeadless(engine, stats_ ? &*stats_ : nullptr);
+  last_ = SDL_GetPerformanceCounter();
+  return std::nullopt;
+}
 
-  int status = kExitOk;
-  {
-    dp::AppContext context;
-    eng::Engine::Options eo;
-    eo.headless = o.headless;
-    eo.seed = o.seed;
-    eo.dataFolder = o.dataDir;
-    eo.prefsPath = o.prefsPath;
-    eo.userFolder = fs::path(o.prefsPath).parent_path().string();
-    eng::Log::SetQuiet(o.headless);
-    eng::Trace::SetSink([&trace](nlohmann::json&& j) { trace.Write(std::move(j)); });
-    eng::Log::SetSink([](eng::LogLevel level, const std::string& msg) {
-      eng::Trace::Emit("log", {{"level", eng::ToString(level)}, {"msg", msg}});
-    });
-    {
-      eng::Engine engine(eo);
-      if (!o.lang.empty()) engine.platform().SetLanguageOverride(o.lang);
-      if (window) {
-        WindowPlacement::Restore(window, engine.store(), o.windowW != 0);
-        SDL_ShowWindow(window);
-        engine.SetRenderer(eng::Renderer::CreateWindowed(window));
-        engine.SetAudio(eng::AudioDevice::CreateMixer());
-      }
-      dp::GameApp::Install(engine, AppOptions(o));
-      if (!o.game.empty() && !dp::GameConfig::HasTemplate(o.game)) {
-        std::cerr << "no game named " << o.game << " (unknown, or not built yet)\n";
-        status = kExitBadArgs;
-      } else {
-        std::optional<FrameStats> stats;
-        if (o.frameStats) stats.emplace();
-        FrameStats* s = stats ? &*stats : nullptr;
-        status = o.headless ? RunHeadless(engine, o, feed, trace, s) : RunWindowed(engine, o, feed, trace, window, s);
-        if (stats) std::cerr << stats->Summary() << "\n";
-      }
-      if (window) WindowPlacement::Remember(window, engine.store());
+int Run(const RunOptions& options) {
+  auto session = std::make_unique<Session>(options);
+  if (auto failed = session->Open()) return *failed;
+#ifdef __EMSCRIPTEN__
+  // The browser owns the loop: the session lives on the heap until its last frame.
+  emscripten_set_main_loop_arg(BrowserFrame, session.release(), 0, false);
+  return kExitOk;
+#else
+  for (;;) {
+    if (auto status = session->Step()) {
+      session->Finish();
+      return *status;
     }
-    eng::Log::SetSink(nullptr);
-    eng::Trace::SetSink(nullptr);
-    trace.Flush();
+    if (session->headless()) continue;
+    const double left = session->FrameBudgetLeft();
+    if (left > 0) SDL_Delay(Uint32(left * 1000));
   }
-  if (window) {
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-  }
-  return status;
+#endif
 }
 
 }  // namespace app

@@ -1,16 +1,11 @@
 #include "lang/TextCase.h"
 
-#include <unicode/locid.h>
-#include <unicode/unistr.h>
+#include "engine/platform/UpperCase.h"
 
 namespace Language {
 
 std::string ToUpper(const std::string& utf8, ELanguageType language) {
-  icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
-  text.toUpper(icu::Locale(LocaleCode(language)));
-  std::string out;
-  text.toUTF8String(out);
-  return out;
+  return eng::UpperCase(utf8, LocaleCode(language));
 }
 
 size_t CharCount(const std::string& utf8) {

@@ -3,6 +3,10 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -79,6 +83,11 @@ bool Platform::OpenUrl(const std::string& url) {
   }
   Trace::Emit("open_url", {{"url", url}});
   if (headless_) return true;
+#ifdef __EMSCRIPTEN__
+  // A new tab, cut off from the game's page.
+  EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener,noreferrer"); }, url.c_str());
+  return true;
+#else
   const char* argv[] = {urlOpener_.c_str(), url.c_str(), nullptr};
   pid_t pid = 0;
   int rc = posix_spawnp(&pid, urlOpener_.c_str(), nullptr, nullptr, const_cast<char* const*>(argv), environ);
@@ -88,10 +97,14 @@ bool Platform::OpenUrl(const std::string& url) {
   }
   openers_.push_back(int(pid));
   return true;
+#endif
 }
 
 Reachability Platform::NetworkReachability() const {
   if (reachOverride_ >= 0) return static_cast<Reachability>(reachOverride_);
+#ifdef __EMSCRIPTEN__
+  return EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) ? Reachability::ViaLocalArea : Reachability::NotReachable;
+#else
   std::error_code ec;
   for (auto& e : std::filesystem::directory_iterator("/sys/class/net", ec)) {
     std::string name = e.path().filename();
@@ -102,6 +115,7 @@ Reachability Platform::NetworkReachability() const {
     if (s == "up") return name.rfind("ww", 0) == 0 ? Reachability::ViaCarrier : Reachability::ViaLocalArea;
   }
   return Reachability::NotReachable;
+#endif
 }
 
 std::shared_ptr<FileRequest> Platform::ReadDataFile(const std::string& relativePath) {

@@ -1,7 +1,9 @@
 #include "engine/render/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -12,6 +14,27 @@ namespace eng {
 namespace {
 
 constexpr const char* kDefaultFamily = "Noto Sans";
+
+#ifdef __EMSCRIPTEN__
+// The browser has no font configuration: the page bundles these files, cut down to the
+// characters the game shows. CJK comes in regular only, which also stands in for bold:
+// three bold CJK faces would double the download.
+constexpr const char* kBundledFonts = "/fonts/";
+const struct { const char* family; bool bold; const char* file; } kBundled[] = {
+    {"Noto Sans", false, "NotoSans-Regular.ttf"},
+    {"Noto Sans", true, "NotoSans-Bold.ttf"},
+    {"Noto Sans Devanagari", false, "NotoSansDevanagari-Regular.ttf"},
+    {"Noto Sans Devanagari", true, "NotoSansDevanagari-Bold.ttf"},
+    {"Noto Sans Thai", false, "NotoSansThai-Regular.ttf"},
+    {"Noto Sans Thai", true, "NotoSansThai-Bold.ttf"},
+    {"Noto Sans CJK JP", false, "NotoSansCJKjp-Regular.otf"},
+    {"Noto Sans CJK JP", true, "NotoSansCJKjp-Regular.otf"},
+    {"Noto Sans CJK KR", false, "NotoSansCJKkr-Regular.otf"},
+    {"Noto Sans CJK KR", true, "NotoSansCJKkr-Regular.otf"},
+    {"Noto Sans CJK TC", false, "NotoSansCJKtc-Regular.otf"},
+    {"Noto Sans CJK TC", true, "NotoSansCJKtc-Regular.otf"},
+};
+#endif
 
 }  // namespace
 
@@ -73,7 +96,9 @@ FontLibrary::FontLibrary() {
 FontLibrary::~FontLibrary() {
   for (auto& [id, f] : open_) TTF_CloseFont(f.font);
   if (ttfReady_) TTF_Quit();
+#ifndef __EMSCRIPTEN__
   if (config_) FcConfigDestroy(config_);
+#endif
 }
 
 FontLibrary::Choice FontLibrary::Choose(const std::string& language, Script detected) {
@@ -136,6 +161,10 @@ int FontLibrary::OpenFamily(const std::string& family, bool bold) {
   auto key = std::make_pair(family, bold);
   if (auto it = byFamily_.find(key); it != byFamily_.end()) return it->second;
   int id = -1;
+#ifdef __EMSCRIPTEN__
+  for (auto& f : kBundled)
+    if (f.bold == bold && SameName(family, f.family)) id = Load(std::string(kBundledFonts) + f.file, 0);
+#else
   // A private configuration, so nothing of fontconfig's global state outlives the library.
   if (!config_) config_ = FcInitLoadConfigAndFonts();
   if (FcConfig* config = config_) {
@@ -160,6 +189,7 @@ int FontLibrary::OpenFamily(const std::string& family, bool bold) {
     }
     FcPatternDestroy(pattern);
   }
+#endif
   if (id < 0 && warned_.insert(family).second) Log::Warning("font family not found: " + family);
   byFamily_[key] = id;
   return id;

@@ -57,7 +57,9 @@ class FontLibrary {
   Face Prepare(int id, const char* script, int pixelSize, int outlinePx);
 
   bool ttfReady_ = false;
+#ifndef __EMSCRIPTEN__
   FcConfig* config_ = nullptr;  ///< our own, loaded on the first look-up
+#endif
   std::map<std::pair<std::string, bool>, int> byFamily_;  ///< -1: nothing could be opened
   std::map<std::pair<std::string, int>, int> byFile_;
   std::map<int, Open> open_;

@@ -1,7 +1,8 @@
 #pragma once
-#include <coroutine>
 #include <functional>
 #include <memory>
+
+#include "engine/routine/Coroutine.h"
 
 namespace eng {
 

@@ -10,6 +10,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/UserFiles.h"
 
 namespace eng {
 namespace fs = std::filesystem;
@@ -176,6 +177,7 @@ void KeyValueStore::Save() const {
     return;
   }
   SyncFolderOf(path_);
+  FlushUserFiles();
 }
 
 }  // namespace eng
