@@ -13,6 +13,8 @@
 #include "app/FrameStats.h"
 #include "app/InputScript.h"
 #include "app/Monkey.h"
+#include "app/SessionHeader.h"
+#include "app/SessionRecorder.h"
 #include "app/WindowPlacement.h"
 #include "catalog/GameConfig.h"
 #include "context/PureSingleton.h"
@@ -100,21 +102,32 @@ bool TakeDueScreenshots(eng::Engine& engine, RunOptions& o) {
   return ok;
 }
 
-struct Feeders {
-  std::unique_ptr<InputScript> script;
-  std::unique_ptr<Monkey> monkey;
-  void Feed(eng::Engine& e) {
-    if (script) script->Feed(e);
-    if (monkey) monkey->Feed(e);
-  }
-};
-
 // One frame's update, timed when the run keeps frame statistics.
 void TimedFrame(eng::Engine& engine, float dt, FrameCost& cost) {
   const auto start = std::chrono::steady_clock::now();
   engine.Frame(dt);
   cost.updateMs = MillisecondsSince(start);
 }
+
+/// The run's input: what feeds it (a script, the monkey) and what records it.
+struct Feeders {
+  std::unique_ptr<InputScript> script;
+  std::unique_ptr<Monkey> monkey;
+  std::unique_ptr<SessionRecorder> recorder;
+  void Feed(eng::Engine& e) {
+    if (script) script->Feed(e);
+    if (monkey) monkey->Feed(e);
+  }
+  /// The coming frame's time step: a recording's own, else the loop's.
+  float Step(float loops) const { return script && script->FrameStep() ? *script->FrameStep() : loops; }
+  void Frame(eng::Engine& e, float dt, FrameCost& cost) {
+    if (recorder) recorder->BeforeFrame(e, dt);
+    TimedFrame(e, dt, cost);
+    if (recorder) recorder->AfterFrame();
+  }
+};
+
+bool TimeIsUp(eng::Engine& engine, double maxSeconds) { return engine.time().time() + 1e-9 >= maxSeconds; }
 
 void TimedDraw(eng::Engine& engine, FrameCost& cost) {
   const eng::Engine::DrawStats drawn = engine.Draw(kClearColor);
@@ -131,14 +144,14 @@ int RunHeadless(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
   for (;;) {
     feed.Feed(engine);
     FrameCost cost;
-    TimedFrame(engine, dt, cost);
+    feed.Frame(engine, feed.Step(dt), cost);
     if (stats) {
       TimedDraw(engine, cost);
       stats->Add(cost);
     }
     if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
     if (trace.exitHit() || engine.quitRequested()) return kExitOk;
-    if (engine.time().time() + 1e-9 >= o.maxSeconds) return kExitTimedOut;
+    if (TimeIsUp(engine, o.maxSeconds)) return kExitTimedOut;
   }
 }
 
@@ -188,7 +201,8 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window) {
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (WindowPlacement::HandleKey(window, ev)) break;
-        if (!ev.key.repeat) {
+        // A key the window has no name for is no key a game or a script can ask for.
+        if (!ev.key.repeat && ev.key.keysym.sym != SDLK_UNKNOWN) {
           std::string name = SDL_GetKeyName(ev.key.keysym.sym);
           for (auto& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
           input.QueueKey(name, ev.type == SDL_KEYDOWN);
@@ -204,13 +218,15 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
   for (;;) {
+    const bool quitBefore = engine.quitRequested();
     PumpEvents(engine, window);
+    if (feed.recorder && engine.quitRequested() && !quitBefore) feed.recorder->Quit(engine);
     feed.Feed(engine);
     Uint64 now = SDL_GetPerformanceCounter();
     float dt = float(double(now - last) / freq);
     last = now;
     FrameCost cost;
-    TimedFrame(engine, dt, cost);
+    feed.Frame(engine, feed.Step(dt), cost);
     TimedDraw(engine, cost);
     if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
     const auto presenting = std::chrono::steady_clock::now();
@@ -218,11 +234,28 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
     cost.presentMs = MillisecondsSince(presenting);
     if (stats) stats->Add(cost);
     if (trace.exitHit() || engine.quitRequested()) return kExitOk;
-    if (o.maxSecondsGiven && engine.time().time() >= o.maxSeconds) return kExitTimedOut;
+    if (o.maxSecondsGiven && TimeIsUp(engine, o.maxSeconds)) return kExitTimedOut;
     double budget = 1.0 / std::max(1, engine.time().targetFrameRate());
     double spent = double(SDL_GetPerformanceCounter() - now) / freq;
     if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
   }
+}
+/// Reads and checks the input file, and applies its header (a recording's) to the options.
+bool ReadInputFile(RunOptions& o, Feeders& feed) {
+  std::ifstream in(o.inputFile);
+  if (!in) {
+    std::cerr << "cannot read " << o.inputFile << "\n";
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  feed.script = std::make_unique<InputScript>();
+  std::string err;
+  if (!feed.script->Parse(ss.str(), err) || !SessionHeader::Apply(feed.script->header(), o, err)) {
+    std::cerr << o.inputFile << ":" << err << "\n";
+    return false;
+  }
+  return true;
 }
 }  // namespace
 
@@ -237,30 +270,26 @@ std::string DefaultDataDir(const char* argv0) {
 
 int Run(const RunOptions& options) {
   RunOptions o = options;
+  Feeders feed;
+  if (!o.inputFile.empty() && !ReadInputFile(o, feed)) return kExitBadArgs;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir(nullptr);
   if (!fs::exists(fs::path(o.dataDir) / "gameInfo_English.json")) {
     std::cerr << "no game data in " << o.dataDir << "\n";
     return kExitBadArgs;
   }
-  if (o.prefsPath.empty()) o.prefsPath = DefaultPrefs();
-
-  Feeders feed;
-  if (!o.inputFile.empty()) {
-    std::ifstream in(o.inputFile);
-    if (!in) {
-      std::cerr << "cannot read " << o.inputFile << "\n";
-      return kExitBadArgs;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    feed.script = std::make_unique<InputScript>();
+  // A replay plays on the recorded store in memory, leaving the player's own alone.
+  const bool replayStore = o.store && !o.given.count("--prefs");
+  if (o.prefsPath.empty() && !replayStore) o.prefsPath = DefaultPrefs();
+  if (replayStore) o.prefsPath.clear();
+  if (o.monkey) feed.monkey = std::make_unique<Monkey>(*o.monkey);
+  if (!o.recordPath.empty()) {
+    feed.recorder = std::make_unique<SessionRecorder>();
     std::string err;
-    if (!feed.script->Parse(ss.str(), err)) {
-      std::cerr << o.inputFile << ":" << err << "\n";
+    if (!feed.recorder->Open(o.recordPath, err)) {
+      std::cerr << err << "\n";
       return kExitBadArgs;
     }
   }
-  if (o.monkey) feed.monkey = std::make_unique<Monkey>(*o.monkey);
 
   TraceWriter trace(o, feed.script.get());
   if (!trace.ok()) {
@@ -304,12 +333,17 @@ int Run(const RunOptions& options) {
     {
       eng::Engine engine(eo);
       if (!o.lang.empty()) engine.platform().SetLanguageOverride(o.lang);
+      SessionHeader::Restore(o, engine);
+      int shownW = o.windowW, shownH = o.windowH;
       if (window) {
         WindowPlacement::Restore(window, engine.store(), o.windowW != 0);
+        SDL_GetWindowSize(window, &shownW, &shownH);
         SDL_ShowWindow(window);
         engine.SetRenderer(eng::Renderer::CreateWindowed(window));
         engine.SetAudio(eng::AudioDevice::CreateMixer());
       }
+      if (feed.recorder)
+        feed.recorder->Start(engine, SessionHeader::Freeze(o, engine, shownW, shownH), 1.f / float(o.fps));
       dp::GameApp::Install(engine, AppOptions(o));
       if (!o.game.empty() && !dp::GameConfig::HasTemplate(o.game)) {
         std::cerr << "no game named " << o.game << " (unknown, or not built yet)\n";
@@ -321,6 +355,7 @@ int Run(const RunOptions& options) {
         status = o.headless ? RunHeadless(engine, o, feed, trace, s) : RunWindowed(engine, o, feed, trace, window, s);
         if (stats) std::cerr << stats->Summary() << "\n";
       }
+      if (feed.recorder) feed.recorder->Stop(engine);
       if (window) WindowPlacement::Remember(window, engine.store());
     }
     eng::Log::SetSink(nullptr);

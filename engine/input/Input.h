@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -25,6 +26,19 @@ struct Touch {
 /// Touches and the mouse stay separate: a tap is never also a mouse press.
 class Input {
  public:
+  /// One queued event, as BeginFrame applies it.
+  struct Event {
+    enum Kind { TouchEv, MouseButton, MouseMove, Key, Scroll } kind;
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    bool down = false;
+    Vec2 pos;  ///< the point, or a scroll's notches
+    std::string key;
+  };
+  /// Told of every event in the order BeginFrame applies it (a session recording), so what is
+  /// seen is what the frame got, whichever backend queued it.
+  std::function<void(const Event&)> onApplied;
+
   // --- feeding (backends)
   void QueueTouch(int id, TouchPhase phase, Vec2 pos);
   void QueueMouseButton(bool down, Vec2 pos);
@@ -54,14 +68,6 @@ class Input {
   const std::unordered_set<std::string>& keysPressed() const { return keysPressed_; }
 
  private:
-  struct Event {
-    enum Kind { TouchEv, MouseButton, MouseMove, Key, Scroll } kind;
-    int id = 0;
-    TouchPhase phase = TouchPhase::Began;
-    bool down = false;
-    Vec2 pos;
-    std::string key;
-  };
   void ApplyTouch(const Event& e);
   void ApplyKey(const Event& e);
 
