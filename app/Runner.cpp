@@ -110,7 +110,7 @@ void TimedFrame(eng::Engine& engine, float dt, FrameCost& cost) {
 }
 
 /// The run's input: what feeds it (a script, the monkey) and what records it.
-struct Feeders {
+struct RunInput {
   std::unique_ptr<InputScript> script;
   std::unique_ptr<Monkey> monkey;
   std::unique_ptr<SessionRecorder> recorder;
@@ -137,7 +137,7 @@ void TimedDraw(eng::Engine& engine, FrameCost& cost) {
   cost.drawCalls = drawn.drawCalls;
 }
 
-int RunHeadless(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace, FrameStats* stats) {
+int RunHeadless(eng::Engine& engine, RunOptions& o, RunInput& feed, TraceWriter& trace, FrameStats* stats) {
   const float dt = 1.f / float(o.fps);
   // Timing the drawing needs a renderer even when no screenshot asks for one.
   if (stats && !engine.renderer()) engine.SetRenderer(eng::Renderer::CreateHeadless(kHeadlessShotW, kHeadlessShotH));
@@ -213,7 +213,7 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window) {
   }
 }
 
-int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace, SDL_Window* window,
+int RunWindowed(eng::Engine& engine, RunOptions& o, RunInput& feed, TraceWriter& trace, SDL_Window* window,
                 FrameStats* stats) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
@@ -240,8 +240,9 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
     if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
   }
 }
+
 /// Reads and checks the input file, and applies its header (a recording's) to the options.
-bool ReadInputFile(RunOptions& o, Feeders& feed) {
+bool ReadInputFile(RunOptions& o, RunInput& feed) {
   std::ifstream in(o.inputFile);
   if (!in) {
     std::cerr << "cannot read " << o.inputFile << "\n";
@@ -270,7 +271,7 @@ std::string DefaultDataDir(const char* argv0) {
 
 int Run(const RunOptions& options) {
   RunOptions o = options;
-  Feeders feed;
+  RunInput feed;
   if (!o.inputFile.empty() && !ReadInputFile(o, feed)) return kExitBadArgs;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir(nullptr);
   if (!fs::exists(fs::path(o.dataDir) / "gameInfo_English.json")) {
