@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <climits>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <unordered_set>
@@ -84,7 +85,36 @@ struct Arity {
 constexpr Arity kArity[] = {{"down", 3, 3},  {"move", 3, 3},   {"up", 3, 3},      {"tap", 1, 2},
                             {"mouse", 3, 3}, {"key", 1, 1},    {"keydown", 1, 1}, {"keyup", 1, 1},
                             {"pause", 0, 0}, {"resume", 0, 0}, {"wait", 1, 1},    {"wheel", 3, 4},
-                            {"frame", 1, 1}, {"quit", 0, 0}};
+                            {"frame", 1, 1}, {"quit", 0, 0},   {"pad", 2, 4}};
+
+/// pad N connect | disconnect | button NAME down|up | axis NAME VALUE
+std::string CheckPad(InputScript::Line& l) {
+  const auto& a = l.args;
+  int number = 0;
+  if (!ToFingerId(a[0], number) || number == INT_MAX) return "bad pad number '" + a[0] + "'";
+  l.pad.device = InputScript::PadDevice(number);
+  const std::string& what = a[1];
+  if (what == "connect" || what == "disconnect") {
+    if (a.size() != 2) return "wrong arguments for pad " + what;
+    l.pad.kind = what == "connect" ? eng::PadEvent::Connect : eng::PadEvent::Disconnect;
+  } else if (what == "button") {
+    if (a.size() != 4) return "pad button takes NAME down|up";
+    if (!eng::PadButtonFromName(a[2], l.pad.button)) return "unknown pad button '" + a[2] + "'";
+    if (a[3] != "down" && a[3] != "up") return "pad button takes down or up, not '" + a[3] + "'";
+    l.pad.kind = eng::PadEvent::Button;
+    l.pad.down = a[3] == "down";
+  } else if (what == "axis") {
+    if (a.size() != 4) return "pad axis takes NAME VALUE";
+    if (!eng::PadAxisFromName(a[2], l.pad.axis)) return "unknown pad axis '" + a[2] + "'";
+    double v = 0;
+    if (!ToNumber(a[3], v) || v < -1 || v > 1) return "pad axis value must be -1 to 1, not '" + a[3] + "'";
+    l.pad.kind = eng::PadEvent::Axis;
+    l.pad.value = float(v);
+  } else {
+    return "pad takes connect, disconnect, button or axis, not '" + what + "'";
+  }
+  return "";
+}
 
 /// Checks the line's arguments and reads its numbers into it; "" when it is sound, else the
 /// problem.
@@ -120,6 +150,8 @@ std::string CheckArgs(InputScript::Line& l) {
     const std::string name = InputScript::KeyName(a[0]);
     if (name.empty()) return "unknown key '" + a[0] + "'";
     l.args[0] = name;
+  } else if (l.action == "pad") {
+    return CheckPad(l);
   }
   return "";
 }
@@ -148,6 +180,21 @@ std::string InputScript::WrittenKey(const std::string& name) {
   std::string out = name;
   std::replace(out.begin(), out.end(), ' ', '_');
   return out;
+}
+
+std::string InputScript::PadLine(int number, const eng::PadEvent& e) {
+  std::string line = "pad " + std::to_string(number) + " ";
+  switch (e.kind) {
+    case eng::PadEvent::Connect: return line + "connect";
+    case eng::PadEvent::Disconnect: return line + "disconnect";
+    case eng::PadEvent::Button: return line + "button " + eng::PadButtonName(e.button) + (e.down ? " down" : " up");
+    case eng::PadEvent::Axis: {
+      char value[32];
+      std::snprintf(value, sizeof value, "%.9g", double(std::clamp(e.value, -1.f, 1.f)));
+      return line + "axis " + eng::PadAxisName(e.axis) + " " + value;
+    }
+  }
+  return line;
 }
 
 bool InputScript::Parse(const std::string& text, std::string& error) {
@@ -253,6 +300,8 @@ void InputScript::Run(eng::Engine& engine, const Line& l) {
     pendingUps_.push_back({frame + 1, 0, {}, l.args[0]});
   } else if (l.action == "keydown" || l.action == "keyup") {
     input.QueueKey(l.args[0], l.action == "keydown");
+  } else if (l.action == "pad") {
+    input.QueuePad(l.pad);
   } else if (l.action == "pause" || l.action == "resume") {
     engine.SetApplicationPaused(l.action == "pause");
   } else if (l.action == "wait") {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/base/Vec2.h"
+#include "engine/input/Gamepad.h"
 
 namespace eng { class Engine; }
 
@@ -23,7 +24,7 @@ class InputScript {
     bool relative = false;
     double time = 0;
     long frame = -1;     ///< fN: due before frame N; -1 when the time is in seconds
-    std::string action;  ///< down move up tap mouse wheel key keydown keyup pause resume wait
+    std::string action;  ///< down move up tap mouse wheel key keydown keyup pad pause resume wait quit frame
     std::vector<std::string> args;
     int lineNo = 0;
     int id = 0;          ///< the finger of down, move and up
@@ -31,6 +32,7 @@ class InputScript {
     std::string target;  ///< tap @PATH: the name path of the node to tap
     eng::Vec2 scroll;    ///< wheel: notches, y positive towards the top
     float step = 0;      ///< frame: the time step of the frames from here on
+    eng::PadEvent pad;   ///< pad: what the pad does, its device already the script's own
   };
   /// A header line `#! KEY VALUE`; value is the rest of the line, trimmed.
   struct HeaderLine {
@@ -54,6 +56,14 @@ class InputScript {
   static std::string KeyName(const std::string& written);
   /// How a key's name is written in a script: its spaces as underscores.
   static std::string WrittenKey(const std::string& name);
+
+  /// The line's action and arguments for a pad event, without its time: "pad 1 connect",
+  /// "pad 2 button south down", "pad 1 axis leftx -0.5" (the value written so that it reads
+  /// back as the same float). number is the pad's number in the script (0 and up).
+  static std::string PadLine(int number, const eng::PadEvent& e);
+  /// The input's device for the script's pad number: negative, so a script's pads never meet
+  /// the window's.
+  static int PadDevice(int number) { return -1 - number; }
 
  private:
   void Run(eng::Engine& engine, const Line& l);

@@ -21,6 +21,7 @@
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Trace.h"
+#include "engine/platform/SdlGamepads.h"
 #include "shell/GameApp.h"
 
 namespace app {
@@ -165,13 +166,14 @@ void HandleWindowEvent(eng::Engine& engine, const SDL_Event& ev) {
   }
 }
 
-void PumpEvents(eng::Engine& engine, SDL_Window* window) {
+void PumpEvents(eng::Engine& engine, SDL_Window* window, eng::SdlGamepads& pads) {
   auto& input = engine.input();
   auto* r = engine.renderer();
   int w = 1, h = 1;
   SDL_GetWindowSize(window, &w, &h);
   SDL_Event ev;
   while (SDL_PollEvent(&ev)) {
+    if (pads.Handle(ev, input)) continue;
     switch (ev.type) {
       case SDL_QUIT: engine.Quit(); break;
       case SDL_WINDOWEVENT: HandleWindowEvent(engine, ev); break;
@@ -217,9 +219,10 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, RunInput& feed, TraceWriter&
                 FrameStats* stats) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
+  eng::SdlGamepads pads;
   for (;;) {
     const bool quitBefore = engine.quitRequested();
-    PumpEvents(engine, window);
+    PumpEvents(engine, window, pads);
     if (feed.recorder && engine.quitRequested() && !quitBefore) feed.recorder->Quit(engine);
     feed.Feed(engine);
     Uint64 now = SDL_GetPerformanceCounter();

@@ -76,7 +76,12 @@ void SessionRecorder::Event(long frame, const eng::Input::Event& e, const eng::I
       // Over the pointer where it is now, so the replay's own move to it changes nothing.
       Line(frame, "wheel " + Point(input.mousePosition()) + " " + Num(e.pos.y) + (e.pos.x != 0 ? " " + Num(e.pos.x) : ""));
       break;
+    case E::Pad: Line(frame, InputScript::PadLine(PadNumber(e.pad.device), e.pad)); break;
   }
+}
+
+int SessionRecorder::PadNumber(int device) {
+  return padNumbers_.try_emplace(device, int(padNumbers_.size())).first->second;
 }
 
 void SessionRecorder::Line(long frame, const std::string& text) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <string>
 #include <vector>
 
@@ -9,7 +10,7 @@ namespace eng { class Engine; }
 namespace app {
 
 /// Writes a run's input as an input script that replays it exactly: every event the engine
-/// applied, stamped `fN` with the frame it was applied in, the application's pauses, a closed
+/// applied (fingers, mouse, wheel, keys, pads), stamped `fN` with the frame it was applied in, the application's pauses, a closed
 /// window (`quit`), and each frame's time step whenever it differs from the last (`frame DT`).
 /// The file is written a frame at a time, whole lines only, so a run that crashes or is
 /// killed leaves a prefix that replays.
@@ -34,9 +35,13 @@ class SessionRecorder {
  private:
   void Event(long frame, const eng::Input::Event& e, const eng::Input& input);
   void Line(long frame, const std::string& text);
+  /// The script's number for a pad: the order the run first saw it in, so the window's pads
+  /// and a script's never share a number.
+  int PadNumber(int device);
   void Write();
   int fd_ = -1;
   std::string pending_;
+  std::map<int, int> padNumbers_;  ///< device -> number in the file
   float step_ = 0;
   bool failed_ = false;
 };

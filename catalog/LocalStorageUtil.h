@@ -13,6 +13,7 @@ struct LocalStorageKey {
   static constexpr const char* IsScoreTime = "IsScoreTime";  ///< day of the month of the last rating answer
   static constexpr const char* SetUpLanguage = "SetUpLanguage";
   static constexpr const char* OldUser = "OldUser";
+  static constexpr const char* PadSwap = "PadSwap";      ///< true = the first pad plays blue, the second red
 };
 
 /// Reads and writes the persisted store under the "Game_" prefix. Booleans are stored as the

@@ -19,6 +19,7 @@ NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ITipsMsg, Prompt, Lack_ADS, RDIn
                                                 noLike, SelLanguage, PkLackGames, NoGame)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IKeyHelp, title, red, blue)
 NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(ILabels, ok, hot, newBadge, ad, adPitch, computerTurn, noAddress)
+NLOHMANN_DEFINE_TYPE_NON_INTRUSIVE_WITH_DEFAULT(IPads, redBlue, blueRed)
 
 namespace {
 template <class T>
@@ -51,6 +52,7 @@ std::optional<ILanguageData> ParseLanguageData(const std::string& text) {
   Read(root, "TipsMsg", d.TipsMsg);
   Read(root, "KeyHelp", d.KeyHelp);
   Read(root, "Labels", d.Labels);
+  Read(root, "Pads", d.Pads);
   return d;
 }
 

@@ -28,6 +28,8 @@ struct IKeyHelp { std::string title, red, blue; };
 /// Short words the screens draw themselves: badges, the ad tag and pitch, the computer's turn,
 /// the tip for a link the data leaves empty.
 struct ILabels { std::string ok, hot, newBadge, ad, adPitch, computerTurn, noAddress; };
+/// Which pad plays which side, as the settings box and the game information say it.
+struct IPads { std::string redBlue, blueRed; };
 
 struct ILanguageData {
   std::optional<IPublicString> PublicString;
@@ -44,6 +46,7 @@ struct ILanguageData {
   std::optional<ITipsMsg> TipsMsg;
   std::optional<IKeyHelp> KeyHelp;
   std::optional<ILabels> Labels;
+  std::optional<IPads> Pads;
 };
 
 /// Parses a language file; nullopt when the text is not a JSON object.

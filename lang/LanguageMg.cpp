@@ -48,4 +48,12 @@ std::string Label(std::string ILabels::*field, const char* fallback) {
   return fallback;
 }
 
+std::string PadOrderText(bool firstPadBlue) {
+  const auto& data = LanguageMg::Instance().LanguageData;
+  const IPads* pads = data && data->Pads ? &*data->Pads : nullptr;
+  const std::string& text = pads ? (firstPadBlue ? pads->blueRed : pads->redBlue) : std::string();
+  if (!text.empty()) return text;
+  return firstPadBlue ? "Pad 1 blue, pad 2 red" : "Pad 1 red, pad 2 blue";
+}
+
 }  // namespace Language

@@ -29,5 +29,7 @@ class LanguageMg : public dp::PureSingleton<LanguageMg> {
 
 /// The current language's word for a label, or the English fallback when its file has none.
 std::string Label(std::string ILabels::*field, const char* fallback);
+/// "Pad 1 red, pad 2 blue", or the reverse when the first pad plays blue, in the language.
+std::string PadOrderText(bool firstPadBlue);
 
 }  // namespace Language

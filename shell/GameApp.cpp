@@ -6,6 +6,7 @@
 #include "catalog/ConfigData.h"
 #include "core/GameBoxMg.h"
 #include "core/HostServices.h"
+#include "core/PadKeys.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/render/DrawList.h"
@@ -151,6 +152,7 @@ void GameApp::Install(eng::Engine& engine, const GameAppOptions& options) {
   auto& res = engine.resources();
   // The one sound switch: every source asks it before it plays, so nothing else checks it.
   engine.audio().muted = [](eng::AudioChannel) { return !ConfigData::Instance().IsSound; };
+  PadKeys::Install(engine.input());
   RegisterShellSounds(res);
   GameChrome::RegisterPictures(res);
   res.RegisterPicture(kExitIcon, DrawExit);

@@ -4,6 +4,8 @@
 #include "catalog/GameConfig.h"
 #include "core/GameBoxMg.h"
 #include "core/GameMg.h"
+#include "core/PadKeys.h"
+#include "engine/Engine.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Button.h"
@@ -31,6 +33,12 @@ std::string KeyHelp() {
   return red + "\n" + blue;
 }
 
+// Which pad plays which side, while any pad is connected; empty otherwise.
+std::string PadHelp() {
+  if (eng::Engine::Get().input().pads().empty()) return "";
+  return Language::PadOrderText(PadKeys::Swapped());
+}
+
 eng::Node* Build(eng::Node* parent) {
   using namespace DialogFrame;
   eng::Node* root = Root(parent, "GameInfo");
@@ -52,6 +60,7 @@ eng::Node* Build(eng::Node* parent) {
       ActionButton(box, "BtnPkUserGo", {210, -390}, {380, 150}, Palette::Blue, Or(home ? home->vsUser : "", "2 PLAYERS"));
   auto* keys = GameChrome::Label(box, "KeyHelp", KeyHelp(), {0, -575}, {880, 110}, 34, Palette::Ink.WithAlpha(0.7f));
   keys->SetWrap(true);
+  GameChrome::Label(box, "PadHelp", PadHelp(), {0, -648}, {880, 50}, 32, Palette::Ink.WithAlpha(0.7f));
   view->BtnCloseGo = GameChrome::CloseButton(box, "BtnCloseGo", {410, 620});
   return root;
 }

@@ -90,6 +90,28 @@ void Globe(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   d.Line(c + Vec2{-r * 0.85f, -r * 0.5f}, c + Vec2{r * 0.85f, -r * 0.5f}, r * 0.1f, ink, false);
 }
 
+// A small controller: grips, body, a d-pad cross and two face buttons.
+void MiniPad(DrawList& d, Vec2 c, float w, Color body, Color tint) {
+  const float h = w * 0.56f;
+  d.Circle(c + Vec2{-w * 0.3f, -h * 0.22f}, h * 0.42f, body * tint);
+  d.Circle(c + Vec2{w * 0.3f, -h * 0.22f}, h * 0.42f, body * tint);
+  d.RoundRect(c - Vec2{w * 0.5f, h * 0.5f}, {w, h * 0.86f}, h * 0.36f, body * tint);
+  const Color mark = Palette::Paper * tint;
+  const Vec2 cross = c + Vec2{-w * 0.24f, -h * 0.06f};
+  d.Line(cross - Vec2{w * 0.1f, 0}, cross + Vec2{w * 0.1f, 0}, w * 0.07f, mark, false);
+  d.Line(cross - Vec2{0, w * 0.1f}, cross + Vec2{0, w * 0.1f}, w * 0.07f, mark, false);
+  d.Circle(c + Vec2{w * 0.2f, 0}, w * 0.055f, mark);
+  d.Circle(c + Vec2{w * 0.3f, -h * 0.14f}, w * 0.055f, mark);
+}
+
+// Pad 1 above pad 2, each in the colour of the side it plays.
+void PadOrder(DrawList& d, Vec2 min, Vec2 size, Color tint, bool firstBlue) {
+  const Vec2 c = min + size * 0.5f;
+  const float w = size.x * 0.7f;
+  MiniPad(d, c + Vec2{0, size.y * 0.22f}, w, firstBlue ? Palette::Blue : Palette::Red, tint);
+  MiniPad(d, c + Vec2{0, -size.y * 0.24f}, w, firstBlue ? Palette::Red : Palette::Blue, tint);
+}
+
 void Ban(DrawList& d, Vec2 min, Vec2 size, Color tint) {
   const Vec2 c = min + size * 0.5f;
   const float r = size.x * 0.44f;
@@ -106,6 +128,8 @@ void RegisterSettingsArt(eng::Resources& r) {
   r.RegisterPicture("Home/IcoShare", Share);
   r.RegisterPicture("Home/Ban", Ban);
   r.RegisterPicture("Home/Globe", Globe);
+  r.RegisterPicture("Home/PadsRedBlue", [](DrawList& d, Vec2 m, Vec2 s, Color t) { PadOrder(d, m, s, t, false); });
+  r.RegisterPicture("Home/PadsBlueRed", [](DrawList& d, Vec2 m, Vec2 s, Color t) { PadOrder(d, m, s, t, true); });
   r.RegisterPicture("Home/StarEmpty", [](DrawList& d, Vec2 m, Vec2 s, Color t) { Star(d, m, s, t, false); });
   r.RegisterPicture("Home/StarFull", [](DrawList& d, Vec2 m, Vec2 s, Color t) { Star(d, m, s, t, true); });
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/ConfigData.h"
 #include "catalog/LocalStorageUtil.h"
+#include "core/PadKeys.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Node.h"
@@ -9,14 +10,17 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiBuild.h"
+#include "lang/LanguageMg.h"
 #include "shell/AppSettings.h"
 #include "shell/UIMg.h"
 #include "util/GameChrome.h"
 #include "util/Palette.h"
+#include "util/TipsUtil.h"
 
 namespace dp {
 namespace {
 constexpr float kIcon = 150, kStep = 175;
+constexpr int kRows = 7;
 
 eng::Node* IconButton(eng::Node* parent, const char* name, const char* picture, eng::Vec2 at, bool withBan) {
   auto* b = eng::UiBuild::MakeButton(name, parent, at, {kIcon, kIcon}, Palette::Paper);
@@ -45,18 +49,20 @@ SetupMg* SetupMg::Build(eng::Node* home) {
   gearIcon->SetRaycastTarget(false);
   setup->BtnSetup = gear->node();
 
-  auto* box = eng::UiBuild::MakeImage("ContentBox", corner, {0, -kStep * 3.1f - 40}, {kIcon + 40, kStep * 6 + 30},
-                                      Palette::BlueDeep.WithAlpha(0.92f));
+  // The box hangs from just under the gear, one step per row.
+  auto* box = eng::UiBuild::MakeImage("ContentBox", corner, {0, -kStep * (0.1f + kRows * 0.5f) - 40},
+                                      {kIcon + 40, kStep * kRows + 30}, Palette::BlueDeep.WithAlpha(0.92f));
   box->SetRoundRect((kIcon + 40) / 2);
   setup->ContentBox = setup->nrBoxRt = box->node();
-  eng::Node* list = eng::UiBuild::MakeNode("listRt", box->node(), {0, 0}, {kIcon, kStep * 6});
+  eng::Node* list = eng::UiBuild::MakeNode("listRt", box->node(), {0, 0}, {kIcon, kStep * kRows});
   setup->listRt = list;
-  float y = kStep * 2.5f;
+  float y = kStep * (kRows - 1) * 0.5f;
   setup->BtnSound = IconButton(list, "BtnSound", "Home/IcoSound", {0, y}, true);
   setup->BtnShake = IconButton(list, "BtnShake", "Home/IcoShake", {0, y -= kStep}, true);
   setup->BtnFps = IconButton(list, "BtnFps", nullptr, {0, y -= kStep}, false);
   setup->fpsTxt = GameChrome::Label(setup->BtnFps.get(), "fpsTxt", "60", {0, 0}, {130, 100}, 60, Palette::Ink);
   setup->fpsTxt->SetBold(true);
+  setup->BtnPads = IconButton(list, "BtnPads", "Home/PadsRedBlue", {0, y -= kStep}, false);
   setup->BtnFk = IconButton(list, "BtnFk", "Home/IcoFeedback", {0, y -= kStep}, false);
   setup->BtnScore = IconButton(list, "BtnScore", "Home/StarFull", {0, y -= kStep}, false);
   setup->BtnShare = IconButton(list, "BtnShare", "Home/IcoShare", {0, y -= kStep}, false);
@@ -69,6 +75,7 @@ void SetupMg::Start() {
   buttons_.Add(BtnSound.get(), [this] { ToggleSound(); });
   buttons_.Add(BtnShake.get(), [this] { ToggleShake(); });
   buttons_.Add(BtnFps.get(), [this] { ToggleFps(); });
+  buttons_.Add(BtnPads.get(), [this] { TogglePads(); });
   buttons_.Add(BtnFk.get(), [] { AppSettings::Open(AppSettings::Instance().privacyPolicyUrl, "feedback"); });
   buttons_.Add(BtnScore.get(), [] {
     if (auto* ui = UIMg::Instance()) ui->OpenDialog(ActivityUrls::ScoreView, false);
@@ -81,6 +88,7 @@ void SetupMg::Init() {
   ShowBan(BtnSound.get(), !c.IsSound);
   ShowBan(BtnShake.get(), !c.IsShake);
   ApplyFps();
+  ShowPads();
 }
 
 void SetupMg::ShowBan(eng::Node* button, bool off) {
@@ -112,6 +120,18 @@ void SetupMg::ToggleFps() {
   c.IsFps = !c.IsFps;
   LocalStorageUtil::SetBool(LocalStorageKey::CloseFPS, !c.IsFps);
   ApplyFps();
+}
+
+void SetupMg::TogglePads() {
+  PadKeys::SetSwapped(!PadKeys::Swapped());
+  ShowPads();
+  TipsUtil::Instance().Msg(Language::PadOrderText(PadKeys::Swapped()));
+}
+
+void SetupMg::ShowPads() {
+  eng::Node* icon = BtnPads ? BtnPads->Find("Icon") : nullptr;
+  auto* image = icon ? icon->GetComponent<eng::Image>() : nullptr;
+  if (image) image->SetPicture(PadKeys::Swapped() ? "Home/PadsBlueRed" : "Home/PadsRedBlue");
 }
 
 void SetupMg::ApplyFps() {

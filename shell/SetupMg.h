@@ -16,6 +16,8 @@ class SetupMg : public eng::Component {
   eng::Ref<eng::Node> BtnSetup, BtnShare, BtnFk, BtnFps, BtnScore;
   eng::Ref<eng::Text> fpsTxt;
   eng::Ref<eng::Node> BtnSound, BtnShake;
+  /// Which pad plays red: pad 1 and pad 2 drawn in their sides' colours.
+  eng::Ref<eng::Node> BtnPads;
   bool IsShow = false;
   eng::Ref<eng::Node> nrBoxRt;
 
@@ -32,6 +34,8 @@ class SetupMg : public eng::Component {
   void ToggleShake();
   void ToggleFps();
   void ApplyFps();
+  void TogglePads();
+  void ShowPads();
   static void ShowBan(eng::Node* button, bool off);
   ButtonSubscriptions buttons_;
 };
