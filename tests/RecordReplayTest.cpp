@@ -117,25 +117,50 @@ TEST(RecordReplay, WindowSessionsReplayHeadlessLineForLine) {
   }
 }
 
+/// Records a scripted run (it must run out of time), checks that the recording holds every
+/// written text, replays it with nothing but the file and compares; returns the recorded run.
+GameRun RecordScript(std::vector<std::string> args, const std::string& script, std::initializer_list<const char*> written,
+                     const std::string& name) {
+  ScratchDir dir;
+  const std::string rec = dir.File("session.rec");
+  args.insert(args.end(), {"--record", rec});
+  const auto recorded = RunGame(args, script);
+  EXPECT_EQ(recorded.exitCode, 3) << name << ": " << recorded.errors;
+  const std::string text = ReadText(rec);
+  for (const char* w : written) EXPECT_NE(text.find(w), std::string::npos) << name << ": '" << w << "' missing from\n" << text;
+  ExpectSameTrace(recorded, RunExactly({"--headless", "--input", rec}), name);
+  return recorded;
+}
+
 // A scripted run records what the script fed in: taps at nodes, keys, the wheel, the mouse,
 // a finger up in the frame it went down, and the application going away and back.
 TEST(RecordReplay, RecordingAScriptedRunWritesWhatWasFed) {
-  ScratchDir dir;
-  const std::string rec = dir.File("session.rec");
-  const std::string script =
-      "0.5 wheel 560 1200 -2\n"
-      "+0.2 mouse down 560 900\n+0.05 mouse up 560 900\n"
-      "+0.3 tap @Item_4\n"
-      "+0.4 down 7 300 300\n+0 up 7 310 300\n"
-      "+0.3 keydown left_shift\n+0.1 keyup left_shift\n+0.1 key return\n"
-      "+0.2 pause\n+0.5 resume\n"
-      "+0.5 tap 560 600\n";
-  const auto recorded = RunGame({"--game", "ConnectionGame", "--vs", "human", "--max-seconds", "6", "--record", rec}, script);
-  ASSERT_EQ(recorded.exitCode, 3) << recorded.errors;
-  const std::string text = ReadText(rec);
-  for (const char* written : {" wheel ", " mouse down ", " mouse up ", " keydown left_shift", " keyup return", " pause", " resume"})
-    EXPECT_NE(text.find(written), std::string::npos) << written << " missing from\n" << text;
-  ExpectSameTrace(recorded, RunExactly({"--headless", "--input", rec}), "scripted run");
+  RecordScript({"--game", "ConnectionGame", "--vs", "human", "--max-seconds", "6"},
+               "0.5 wheel 560 1200 -2\n"
+               "+0.2 mouse down 560 900\n+0.05 mouse up 560 900\n"
+               "+0.3 tap @Item_4\n"
+               "+0.4 down 7 300 300\n+0 up 7 310 300\n"
+               "+0.3 keydown left_shift\n+0.1 keyup left_shift\n+0.1 key return\n"
+               "+0.2 pause\n+0.5 resume\n"
+               "+0.5 tap 560 600\n",
+               {" wheel ", " mouse down ", " mouse up ", " down 7 300 300\n", " keydown left_shift", " keyup return", " pause",
+                " resume"},
+               "scripted run");
+}
+
+// Pads are recorded as pad lines, numbered as the run first saw them, also one that leaves
+// mid-game and comes back.
+TEST(RecordReplay, PadsAreRecordedAndReplayed) {
+  const auto recorded = RecordScript(
+      {"--game", "KnifeGame", "--vs", "human", "--max-seconds", "8"},
+      "0 pad 0 connect\n0 pad 3 connect\n0 wait play_start\n"
+      "+0.3 pad 0 button south down\n+0.05 pad 0 button south up\n"
+      "+0.3 pad 3 axis leftx -0.75\n+0.2 pad 3 axis leftx 0\n+0.1 pad 3 button south down\n+0.05 pad 3 button south up\n"
+      "+0.3 pad 0 disconnect\n+0.5 pad 0 connect\n+0.2 pad 0 button south down\n+0 pad 0 button south up\n",
+      {" pad 0 connect\n", " pad 1 connect\n", " pad 1 axis leftx -0.75\n", " pad 0 disconnect\n", " pad 0 button south down\n",
+       " pad 1 button south up\n"},
+      "pads");
+  EXPECT_GE(recorded.All("game_event").size(), 3u) << "the pads threw no knives";
 }
 
 // The header holds what shaped the run, a replay takes it from there, and an option given on
