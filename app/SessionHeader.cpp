@@ -7,8 +7,8 @@
 
 namespace app {
 namespace {
-/// The header keys that are command-line options, in the order a recording writes them.
-constexpr const char* kOptionKeys[] = {"seed", "fps",     "window",  "game",       "vs",
+/// The header keys that are command-line options (without their dashes).
+constexpr const char* kOptionKeys[] = {"seed", "fps",    "window",  "game",    "vs",
                                        "difficulty", "lang", "no-ads", "exit-on", "max-seconds"};
 
 struct NetworkName {
