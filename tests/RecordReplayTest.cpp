@@ -44,7 +44,9 @@ void ExpectSameTrace(const GameRun& recordedRun, const GameRun& replayed, const 
                   << "\nreplayed: " << replayed.trace[i].dump();
     return;
   }
-  EXPECT_EQ(replayed.trace.size(), recorded.trace.size()) << name;
+  EXPECT_EQ(replayed.trace.size(), recorded.trace.size())
+      << name << ", first line past the shorter: "
+      << (recorded.trace.size() > n ? recorded.trace[n].dump() : replayed.trace.size() > n ? replayed.trace[n].dump() : "");
 }
 
 /// A game to record, and how.
@@ -63,13 +65,15 @@ const Session kSessions[] = {
     {"TankGame", "human", "normal", 1},  {"PinballGame", "ai", "normal", 4},
 };
 
-/// Records each session with the launcher and extra arguments, then replays every recording
-/// headless with nothing but the file, all side by side; returns (recorded, replayed) pairs.
+/// Records each session with the launcher and extra arguments, each on a settings file of its
+/// own (a window stores where it was left), then replays every recording headless with
+/// nothing but the file, all side by side; returns (recorded, replayed) pairs.
 std::vector<std::pair<GameRun, GameRun>> RecordAndReplay(const ScratchDir& dir, const std::vector<std::string>& extra,
                                                         const std::vector<std::string>& launcher = {}) {
   std::vector<std::future<GameRun>> recording;
   for (const Session& s : kSessions) {
     auto args = s.Args(dir.File(s.game + ".rec"));
+    args.insert(args.end(), {"--prefs", dir.Write(s.game + ".json", "{\"Game_AdsEnabled\": 0}")});
     args.insert(args.end(), extra.begin(), extra.end());
     recording.push_back(std::async(std::launch::async, [args, launcher] { return RunExactly(args, launcher); }));
   }
@@ -88,8 +92,7 @@ std::vector<std::pair<GameRun, GameRun>> RecordAndReplay(const ScratchDir& dir, 
 // Whole monkey games, the computer and two people, each to its end dialog.
 TEST(RecordReplay, HeadlessMonkeyGamesReplayLineForLine) {
   ScratchDir dir;
-  const std::string prefs = dir.Write("prefs.json", "{\"Game_AdsEnabled\": 0}");
-  const auto runs = RecordAndReplay(dir, {"--headless", "--prefs", prefs, "--exit-on", "dialog_open:GameEnd"});
+  const auto runs = RecordAndReplay(dir, {"--headless", "--exit-on", "dialog_open:GameEnd"});
   for (size_t i = 0; i < runs.size(); ++i) {
     const auto& [recorded, replayed] = runs[i];
     EXPECT_EQ(recorded.exitCode, 0) << kSessions[i].Name();
@@ -103,8 +106,7 @@ TEST(RecordReplay, HeadlessMonkeyGamesReplayLineForLine) {
 TEST(RecordReplay, WindowSessionsReplayHeadlessLineForLine) {
   if (!testing_support::CanRunWindowed()) GTEST_SKIP() << "xvfb-run is not installed: no window to record";
   ScratchDir dir;
-  const std::string prefs = dir.Write("prefs.json", "{\"Game_AdsEnabled\": 0}");
-  const auto runs = RecordAndReplay(dir, {"--prefs", prefs, "--max-seconds", "6"}, testing_support::kInVirtualDisplay);
+  const auto runs = RecordAndReplay(dir, {"--max-seconds", "6"}, testing_support::kInVirtualDisplay);
   for (size_t i = 0; i < runs.size(); ++i) {
     const auto& [recorded, replayed] = runs[i];
     if (recorded.exitCode != 3) {
