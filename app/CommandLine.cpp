@@ -28,13 +28,16 @@ const char* Usage() {
   return "usage: duelparty [--headless] [--fps N] [--seed N] [--max-seconds T] [--exit-on EVENT[:ARG]]\n"
          "                 [--game NAME [--vs ai|human] [--difficulty easy|normal|hard]]\n"
          "                 [--input FILE] [--monkey SEED] [--trace FILE|-] [--screenshot FILE@T]...\n"
-         "                 [--data DIR] [--prefs FILE] [--lang NAME] [--window WxH] [--no-ads] [--frame-stats]\n";
+         "                 [--data DIR] [--prefs FILE] [--lang NAME] [--window WxH] [--no-ads] [--frame-stats]\n"
+         "                 [--record FILE]\n";
 }
 
-std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
-  RunOptions o;
+std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                           RunOptions base) {
+  RunOptions o = std::move(base);
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& a = args[i];
+    o.given.insert(a);
     auto value = [&](std::string& out) {
       if (i + 1 >= args.size()) {
         error = a + " needs a value";
@@ -102,6 +105,9 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
         return bad(v, "FILE@SECONDS");
       s.path = v.substr(0, at);
       o.screenshots.push_back(s);
+    } else if (a == "--record") {
+      if (!value(o.recordPath)) return std::nullopt;
+      if (o.recordPath.empty()) return bad(o.recordPath, "a file to write");
     } else if (a == "--data") {
       if (!value(o.dataDir)) return std::nullopt;
     } else if (a == "--prefs") {

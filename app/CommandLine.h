@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -33,11 +34,20 @@ struct RunOptions {
   int windowW = 0, windowH = 0;
   bool noAds = false;             ///< every ad off for this run; nothing is stored
   bool frameStats = false;        ///< time each frame's stages; headless then draws every frame
+  std::string recordPath;         ///< "" none: where the run's input is written as a script
   bool help = false;
+  std::set<std::string> given;    ///< the options named on the command line ("--fps")
+
+  // Set only by a recording's header: what the recorded run saw of its machine.
+  std::string date;               ///< "YYYY-MM-DD", the local day the game sees
+  std::string network;            ///< "none", "carrier" or "local"
+  std::optional<std::string> store;  ///< the store's values at start-up, as a JSON object
 };
 
-/// Parses argv; on a bad argument returns nullopt and sets error.
-std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error);
+/// Parses argv over base (a recording's header fills it, so the command line wins); on a bad
+/// argument returns nullopt and sets error.
+std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error,
+                                           RunOptions base = {});
 const char* Usage();
 
 }  // namespace app

@@ -67,14 +67,25 @@ bool ToPoint(const std::string& x, const std::string& y, eng::Vec2& out) {
   return true;
 }
 
+/// Far longer than any frame a window takes; the engine clamps a frame's time anyway.
+constexpr double kLongestStep = 3600;
+
+/// A frame stamp `fN`, N from 1.
+bool ToFrame(const std::string& s, long& out) {
+  if (s.size() < 2 || s.size() > 12 || s[0] != 'f' || s.find_first_not_of("0123456789", 1) != std::string::npos)
+    return false;
+  out = std::strtol(s.c_str() + 1, nullptr, 10);
+  return out >= 1;
+}
+
 struct Arity {
   const char* action;
   size_t min, max;
 };
-constexpr Arity kArity[] = {{"down", 3, 3},    {"move", 3, 3},  {"up", 3, 3},      {"tap", 1, 2},
-                            {"mouse", 3, 3},   {"key", 1, 1},   {"keydown", 1, 1}, {"keyup", 1, 1},
-                            {"pause", 0, 0},   {"resume", 0, 0}, {"wait", 1, 1},  {"wheel", 3, 3},
-                            {"pad", 2, 4}};
+constexpr Arity kArity[] = {{"down", 3, 3},  {"move", 3, 3},   {"up", 3, 3},      {"tap", 1, 2},
+                            {"mouse", 3, 3}, {"key", 1, 1},    {"keydown", 1, 1}, {"keyup", 1, 1},
+                            {"pause", 0, 0}, {"resume", 0, 0}, {"wait", 1, 1},    {"wheel", 3, 4},
+                            {"frame", 1, 1}, {"quit", 0, 0},   {"pad", 2, 4}};
 
 /// pad N connect | disconnect | button NAME down|up | axis NAME VALUE
 std::string CheckPad(InputScript::Line& l) {
@@ -125,13 +136,16 @@ std::string CheckArgs(InputScript::Line& l) {
       return "bad point " + a[0] + " " + a[1];
     }
   } else if (l.action == "mouse") {
-    if (a[0] != "down" && a[0] != "up") return "mouse takes down or up, not '" + a[0] + "'";
+    if (a[0] != "down" && a[0] != "up" && a[0] != "move") return "mouse takes down, up or move, not '" + a[0] + "'";
     if (!ToPoint(a[1], a[2], l.point)) return "bad point " + a[1] + " " + a[2];
   } else if (l.action == "wheel") {
     if (!ToPoint(a[0], a[1], l.point)) return "bad point " + a[0] + " " + a[1];
-    eng::Vec2 notches;
-    if (!ToPoint("0", a[2], notches)) return "bad notches '" + a[2] + "'";
-    l.scroll = notches.y;
+    const std::string across = a.size() > 3 ? a[3] : "0";
+    if (!ToPoint(across, a[2], l.scroll)) return "bad notches " + a[2] + (a.size() > 3 ? " " + a[3] : "");
+  } else if (l.action == "frame") {
+    double step = 0;
+    if (!ToNumber(a[0], step) || step < 0 || step > kLongestStep) return "bad frame step '" + a[0] + "'";
+    l.step = float(step);
   } else if (l.action == "key" || l.action == "keydown" || l.action == "keyup") {
     const std::string name = InputScript::KeyName(a[0]);
     if (name.empty()) return "unknown key '" + a[0] + "'";
@@ -151,7 +165,21 @@ std::string Trimmed(const std::string& s) {
 
 std::string InputScript::KeyName(const std::string& written) {
   std::string name = Lower(written);
-  return KnownKeys().count(name) ? name : "";
+  if (KnownKeys().count(name)) return name;
+  // A script cannot hold a space inside a word: "left_shift" is the key "left shift".
+  std::string spaced = name;
+  std::replace(spaced.begin(), spaced.end(), '_', ' ');
+  if (KnownKeys().count(spaced)) return spaced;
+  // The window names a key by what the layout prints on it ("ä"), which no scan code is named.
+  if (name.size() > 1 && static_cast<unsigned char>(name[0]) >= 0x80 && SDL_GetKeyFromName(name.c_str()) != SDLK_UNKNOWN)
+    return name;
+  return "";
+}
+
+std::string InputScript::WrittenKey(const std::string& name) {
+  std::string out = name;
+  std::replace(out.begin(), out.end(), ' ', '_');
+  return out;
 }
 
 std::string InputScript::PadLine(int number, const eng::PadEvent& e) {
@@ -175,19 +203,32 @@ bool InputScript::Parse(const std::string& text, std::string& error) {
   int no = 0;
   while (std::getline(in, raw)) {
     ++no;
-    if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
-    std::istringstream ls(raw);
-    std::string timeTok;
-    if (!(ls >> timeTok)) continue;
     auto fail = [&](const std::string& problem) {
       error = std::to_string(no) + ": " + problem + ": " + Trimmed(raw);
       return false;
     };
+    if (raw.rfind("#!", 0) == 0) {
+      if (!lines_.empty()) return fail("header line after the first event");
+      std::istringstream hs(raw.substr(2));
+      HeaderLine h{no, "", "", Trimmed(raw)};
+      if (!(hs >> h.key)) return fail("empty header line");
+      std::getline(hs, h.value);
+      h.value = Trimmed(h.value);
+      header_.push_back(std::move(h));
+      continue;
+    }
+    if (auto hash = raw.find('#'); hash != std::string::npos) raw.resize(hash);
+    std::istringstream ls(raw);
+    std::string timeTok;
+    if (!(ls >> timeTok)) continue;
     Line l;
     l.lineNo = no;
     l.relative = timeTok[0] == '+';
-    if (!ToNumber(l.relative ? timeTok.substr(1) : timeTok, l.time) || l.time < 0)
+    if (timeTok[0] == 'f') {
+      if (!ToFrame(timeTok, l.frame)) return fail("bad frame '" + timeTok + "'");
+    } else if (!ToNumber(l.relative ? timeTok.substr(1) : timeTok, l.time) || l.time < 0) {
       return fail("bad time '" + timeTok + "'");
+    }
     if (!(ls >> l.action)) return fail("no action");
     for (std::string a; ls >> a;) l.args.push_back(a);
     if (std::string problem = CheckArgs(l); !problem.empty()) return fail(problem);
@@ -219,9 +260,14 @@ void InputScript::Feed(eng::Engine& engine) {
   const double now = engine.time().time();
   while (!waiting_ && next_ < lines_.size()) {
     const Line& l = lines_[next_];
-    double due = l.relative ? base_ + l.time : l.time;
-    if (now + 1e-9 < due) break;
-    base_ = due;
+    if (l.frame >= 0) {
+      if (frame + 1 < l.frame) break;
+      base_ = now;
+    } else {
+      double due = l.relative ? base_ + l.time : l.time;
+      if (now + 1e-9 < due) break;
+      base_ = due;
+    }
     ++next_;
     Run(engine, l);
   }
@@ -241,10 +287,14 @@ void InputScript::Run(eng::Engine& engine, const Line& l) {
     pendingUps_.push_back({frame + 1, id, p, ""});
   } else if (l.action == "mouse") {
     input.QueueMouseMove(l.point);
-    input.QueueMouseButton(l.args[0] == "down", l.point);
+    if (l.args[0] != "move") input.QueueMouseButton(l.args[0] == "down", l.point);
   } else if (l.action == "wheel") {
     input.QueueMouseMove(l.point);
-    input.QueueScroll({0, l.scroll});
+    input.QueueScroll(l.scroll);
+  } else if (l.action == "frame") {
+    step_ = l.step;
+  } else if (l.action == "quit") {
+    engine.Quit();
   } else if (l.action == "key") {
     input.QueueKey(l.args[0], true);
     pendingUps_.push_back({frame + 1, 0, {}, l.args[0]});

@@ -17,6 +17,8 @@
 #include "app/FrameStats.h"
 #include "app/InputScript.h"
 #include "app/Monkey.h"
+#include "app/SessionHeader.h"
+#include "app/SessionRecorder.h"
 #include "app/WindowPlacement.h"
 #include "catalog/GameConfig.h"
 #include "context/PureSingleton.h"
@@ -110,21 +112,32 @@ bool TakeDueScreenshots(eng::Engine& engine, RunOptions& o) {
   return ok;
 }
 
-struct Feeders {
-  std::unique_ptr<InputScript> script;
-  std::unique_ptr<Monkey> monkey;
-  void Feed(eng::Engine& e) {
-    if (script) script->Feed(e);
-    if (monkey) monkey->Feed(e);
-  }
-};
-
 // One frame's update, timed when the run keeps frame statistics.
 void TimedFrame(eng::Engine& engine, float dt, FrameCost& cost) {
   const auto start = std::chrono::steady_clock::now();
   engine.Frame(dt);
   cost.updateMs = MillisecondsSince(start);
 }
+
+/// The run's input: what feeds it (a script, the monkey) and what records it.
+struct RunInput {
+  std::unique_ptr<InputScript> script;
+  std::unique_ptr<Monkey> monkey;
+  std::unique_ptr<SessionRecorder> recorder;
+  void Feed(eng::Engine& e) {
+    if (script) script->Feed(e);
+    if (monkey) monkey->Feed(e);
+  }
+  /// The coming frame's time step: a recording's own, else the loop's.
+  float Step(float loops) const { return script && script->FrameStep() ? *script->FrameStep() : loops; }
+  void Frame(eng::Engine& e, float dt, FrameCost& cost) {
+    if (recorder) recorder->BeforeFrame(e, dt);
+    TimedFrame(e, dt, cost);
+    if (recorder) recorder->AfterFrame();
+  }
+};
+
+bool TimeIsUp(eng::Engine& engine, double maxSeconds) { return engine.time().time() + 1e-9 >= maxSeconds; }
 
 void TimedDraw(eng::Engine& engine, FrameCost& cost) {
   const eng::Engine::DrawStats drawn = engine.Draw(kClearColor);
@@ -140,19 +153,19 @@ void PrepareHeadless(eng::Engine& engine, FrameStats* stats) {
 }
 
 /// One frame on the fixed clock; the exit status once the run is over.
-std::optional<int> HeadlessStep(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace,
+std::optional<int> HeadlessStep(eng::Engine& engine, RunOptions& o, RunInput& feed, TraceWriter& trace,
                                 FrameStats* stats) {
   const float dt = 1.f / float(o.fps);
   feed.Feed(engine);
   FrameCost cost;
-  TimedFrame(engine, dt, cost);
+  feed.Frame(engine, feed.Step(dt), cost);
   if (stats) {
     TimedDraw(engine, cost);
     stats->Add(cost);
   }
   if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
   if (trace.exitHit() || engine.quitRequested()) return kExitOk;
-  if (engine.time().time() + 1e-9 >= o.maxSeconds) return kExitTimedOut;
+  if (TimeIsUp(engine, o.maxSeconds)) return kExitTimedOut;
   return std::nullopt;
 }
 
@@ -203,7 +216,8 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window, eng::SdlGamepads& pads)
       case SDL_KEYDOWN:
       case SDL_KEYUP:
         if (WindowPlacement::HandleKey(window, ev)) break;
-        if (!ev.key.repeat) {
+        // A key the window has no name for is no key a game or a script can ask for.
+        if (!ev.key.repeat && ev.key.keysym.sym != SDLK_UNKNOWN) {
           std::string name = SDL_GetKeyName(ev.key.keysym.sym);
           for (auto& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
           input.QueueKey(name, ev.type == SDL_KEYDOWN);
@@ -215,16 +229,18 @@ void PumpEvents(eng::Engine& engine, SDL_Window* window, eng::SdlGamepads& pads)
 }
 
 /// One frame in the window on the wall clock; the exit status once the run is over.
-std::optional<int> WindowedStep(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& trace,
+std::optional<int> WindowedStep(eng::Engine& engine, RunOptions& o, RunInput& feed, TraceWriter& trace,
                                 SDL_Window* window, eng::SdlGamepads& pads, FrameStats* stats,
                                 Uint64& last) {
+  const bool quitBefore = engine.quitRequested();
   PumpEvents(engine, window, pads);
+  if (feed.recorder && engine.quitRequested() && !quitBefore) feed.recorder->Quit(engine);
   feed.Feed(engine);
   const Uint64 now = SDL_GetPerformanceCounter();
   float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
   last = now;
   FrameCost cost;
-  TimedFrame(engine, dt, cost);
+  feed.Frame(engine, feed.Step(dt), cost);
   TimedDraw(engine, cost);
   if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
   const auto presenting = std::chrono::steady_clock::now();
@@ -232,8 +248,26 @@ std::optional<int> WindowedStep(eng::Engine& engine, RunOptions& o, Feeders& fee
   cost.presentMs = MillisecondsSince(presenting);
   if (stats) stats->Add(cost);
   if (trace.exitHit() || engine.quitRequested()) return kExitOk;
-  if (o.maxSecondsGiven && engine.time().time() >= o.maxSeconds) return kExitTimedOut;
+  if (o.maxSecondsGiven && TimeIsUp(engine, o.maxSeconds)) return kExitTimedOut;
   return std::nullopt;
+}
+
+/// Reads and checks the input file, and applies its header (a recording's) to the options.
+bool ReadInputFile(RunOptions& o, RunInput& feed) {
+  std::ifstream in(o.inputFile);
+  if (!in) {
+    std::cerr << "cannot read " << o.inputFile << "\n";
+    return false;
+  }
+  std::stringstream ss;
+  ss << in.rdbuf();
+  feed.script = std::make_unique<InputScript>();
+  std::string err;
+  if (!feed.script->Parse(ss.str(), err) || !SessionHeader::Apply(feed.script->header(), o, err)) {
+    std::cerr << o.inputFile << ":" << err << "\n";
+    return false;
+  }
+  return true;
 }
 
 /// Everything one run owns, torn down in the reverse order of its making. In the browser it
@@ -268,7 +302,7 @@ class Session {
  private:
   std::optional<int> OpenWindow();
   RunOptions o_;
-  Feeders feed_;
+  RunInput feed_;
   std::unique_ptr<TraceWriter> trace_;
   SDL_Window* window_ = nullptr;
   std::unique_ptr<eng::SdlGamepads> pads_;
@@ -308,6 +342,7 @@ std::string DefaultDataDir(const char* argv0) {
 
 Session::~Session() {
   if (engine_) {
+    if (feed_.recorder) feed_.recorder->Stop(*engine_);
 #ifndef __EMSCRIPTEN__
     if (window_) WindowPlacement::Remember(window_, engine_->store());
 #endif
@@ -349,29 +384,25 @@ std::optional<int> Session::OpenWindow() {
 
 std::optional<int> Session::Open() {
   RunOptions& o = o_;
+  if (!o.inputFile.empty() && !ReadInputFile(o, feed_)) return kExitBadArgs;
   if (o.dataDir.empty()) o.dataDir = DefaultDataDir(nullptr);
   if (!fs::exists(fs::path(o.dataDir) / "gameInfo_English.json")) {
     std::cerr << "no game data in " << o.dataDir << "\n";
     return kExitBadArgs;
   }
-  if (o.prefsPath.empty()) o.prefsPath = DefaultPrefs();
-
-  if (!o.inputFile.empty()) {
-    std::ifstream in(o.inputFile);
-    if (!in) {
-      std::cerr << "cannot read " << o.inputFile << "\n";
-      return kExitBadArgs;
-    }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    feed_.script = std::make_unique<InputScript>();
+  // A replay plays on the recorded store in memory, leaving the player's own alone.
+  const bool replayStore = o.store && !o.given.count("--prefs");
+  if (o.prefsPath.empty() && !replayStore) o.prefsPath = DefaultPrefs();
+  if (replayStore) o.prefsPath.clear();
+  if (o.monkey) feed_.monkey = std::make_unique<Monkey>(*o.monkey);
+  if (!o.recordPath.empty()) {
+    feed_.recorder = std::make_unique<SessionRecorder>();
     std::string err;
-    if (!feed_.script->Parse(ss.str(), err)) {
-      std::cerr << o.inputFile << ":" << err << "\n";
+    if (!feed_.recorder->Open(o.recordPath, err)) {
+      std::cerr << err << "\n";
       return kExitBadArgs;
     }
   }
-  if (o.monkey) feed_.monkey = std::make_unique<Monkey>(*o.monkey);
 
   trace_ = std::make_unique<TraceWriter>(o, feed_.script.get());
   if (!trace_->ok()) {
@@ -395,14 +426,19 @@ std::optional<int> Session::Open() {
   engine_ = std::make_unique<eng::Engine>(eo);
   eng::Engine& engine = *engine_;
   if (!o.lang.empty()) engine.platform().SetLanguageOverride(o.lang);
+  SessionHeader::Restore(o, engine);
+  int shownW = o.windowW, shownH = o.windowH;
   if (window_) {
 #ifndef __EMSCRIPTEN__
     WindowPlacement::Restore(window_, engine.store(), o.windowW != 0);
 #endif
+    SDL_GetWindowSize(window_, &shownW, &shownH);
     SDL_ShowWindow(window_);
     engine.SetRenderer(eng::Renderer::CreateWindowed(window_));
     engine.SetAudio(eng::AudioDevice::CreateMixer());
   }
+  if (feed_.recorder)
+    feed_.recorder->Start(engine, SessionHeader::Freeze(o, engine, shownW, shownH), 1.f / float(o.fps));
   dp::GameApp::Install(engine, AppOptions(o));
   if (!o.game.empty() && !dp::GameConfig::HasTemplate(o.game)) {
     std::cerr << "no game named " << o.game << " (unknown, or not built yet)\n";

@@ -107,6 +107,7 @@ Engine::DrawStats Engine::Draw(Color clear) {
 void Engine::SetApplicationPaused(bool paused) {
   if (paused_ == paused) return;
   paused_ = paused;
+  if (onApplicationPaused) onApplicationPaused(paused);
   if (paused) input_.ReleaseAll();
   audio_->PauseAll(paused);
   scene_->RunApplicationPause(paused);

@@ -93,6 +93,8 @@ class Engine {
 
   /// Runs after each frame (the harness's trace of score texts, screenshots).
   std::function<void()> afterFrame;
+  /// Told when the application goes to the background or comes back (a session recording).
+  std::function<void(bool paused)> onApplicationPaused;
 
  private:
   void SwitchScene();

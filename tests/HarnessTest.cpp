@@ -60,7 +60,7 @@ TEST(Harness, EveryBadArgumentOrLineEndsTheRunWithAMessage) {
       {{}, "0 down 99999999999 100 100\n", "input.txt:1: bad finger id '99999999999'"},
       {{}, "0 tap nan 100\n", "input.txt:1: bad point nan 100"},
       {{}, "0 move 1 100 inf\n", "input.txt:1: bad point 100 inf"},
-      {{}, "0 mouse left 1 2\n", "input.txt:1: mouse takes down or up, not 'left'"},
+      {{}, "0 mouse left 1 2\n", "input.txt:1: mouse takes down, up or move, not 'left'"},
       {{}, "0 tap 1 2 3\n", "input.txt:1: wrong arguments for tap"},
       {{}, "0 tap 100\n", "input.txt:1: tap needs X Y or @PATH"},
   };

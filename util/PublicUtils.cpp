@@ -1,23 +1,16 @@
 #include "util/PublicUtils.h"
 
 #include <chrono>
-#include <ctime>
+
+#include "engine/Engine.h"
 
 namespace dp {
-namespace {
-std::tm LocalNow() {
-  std::time_t t = std::time(nullptr);
-  std::tm out{};
-  localtime_r(&t, &out);
-  return out;
-}
-}  // namespace
 
-int PublicUtils::GetDateDay() { return LocalNow().tm_mday; }
+int PublicUtils::GetDateDay() { return eng::Engine::Get().platform().Today().day; }
 
 std::string PublicUtils::GetDate() {
-  std::tm t = LocalNow();
-  return std::to_string(t.tm_year + 1900) + "-" + std::to_string(t.tm_mon + 1) + "-" + std::to_string(t.tm_mday);
+  const eng::LocalDate d = eng::Engine::Get().platform().Today();
+  return std::to_string(d.year) + "-" + std::to_string(d.month) + "-" + std::to_string(d.day);
 }
 
 double PublicUtils::GetTimestamp() {

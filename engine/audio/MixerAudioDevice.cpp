@@ -90,7 +90,7 @@ int MixerAudioDevice::PickChannel() const {
     return than < 0 || channels_[size_t(i)].startOrder < channels_[size_t(than)].startOrder;
   };
   for (int i = 0; i < kChannels; ++i) {
-    if (!Mix_Playing(i)) return i;
+    if (!clock_.IsPlaying(VoiceOn(i))) return i;
     int& oldest = channels_[size_t(i)].loop ? oldestLoop : oldestShot;
     if (older(i, oldest)) oldest = i;
   }
@@ -104,6 +104,7 @@ int MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return -1;
   int ch = PickChannel();
+  clock_.Stop(VoiceOn(ch));
   Mix_HaltChannel(ch);
   Mix_Volume(ch, MixVolume(volume));
   if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) return -1;
@@ -112,8 +113,11 @@ int MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
   c.generation = (c.generation + 1) & kGenerationMask;
   c.loop = loop;
   c.startOrder = ++plays_;
-  return c.generation << kChannelBits | ch;
+  clock_.Start(VoiceOn(ch), clip.Seconds(), loop);
+  return VoiceOn(ch);
 }
+
+int MixerAudioDevice::VoiceOn(int channel) const { return channels_[size_t(channel)].generation << kChannelBits | channel; }
 
 int MixerAudioDevice::ChannelOf(int voice) const {
   if (voice < 0) return -1;
@@ -123,20 +127,21 @@ int MixerAudioDevice::ChannelOf(int voice) const {
 }
 
 void MixerAudioDevice::Stop(int voice) {
-  if (int ch = ChannelOf(voice); ch >= 0) Mix_HaltChannel(ch);
+  if (int ch = ChannelOf(voice); ch >= 0) {
+    Mix_HaltChannel(ch);
+    clock_.Stop(voice);
+  }
 }
 
 void MixerAudioDevice::SetVolume(int voice, float volume) {
   if (int ch = ChannelOf(voice); ch >= 0) Mix_Volume(ch, MixVolume(volume));
 }
 
-bool MixerAudioDevice::IsPlaying(int voice) const {
-  int ch = ChannelOf(voice);
-  return ch >= 0 && Mix_Playing(ch);
-}
+bool MixerAudioDevice::IsPlaying(int voice) const { return ChannelOf(voice) >= 0 && clock_.IsPlaying(voice); }
 
 void MixerAudioDevice::PauseAll(bool paused) {
   paused_ = paused;
+  clock_.Pause(paused);
   if (paused) Mix_Pause(-1);
   else Mix_Resume(-1);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/VoiceClock.h"
 
 struct Mix_Chunk;
 
@@ -13,7 +14,9 @@ namespace eng {
 
 /// Plays clips through SDL_mixer. Each clip becomes a mixer chunk in the device's own format
 /// the first time it plays and is kept for later plays. A voice id names a channel and the
-/// play on it, so an old id never stops or changes a newer sound on the same channel.
+/// play on it, so an old id never stops or changes a newer sound on the same channel. Whether
+/// a voice is playing, and so which channel is free, follows the frame clock (VoiceClock), not
+/// the mixer's thread: the game goes the same way with and without a sound card.
 class MixerAudioDevice : public AudioDevice {
  public:
   static constexpr int kChannels = 32;
@@ -26,7 +29,7 @@ class MixerAudioDevice : public AudioDevice {
   void Stop(int voice) override;
   void SetVolume(int voice, float volume) override;
   bool IsPlaying(int voice) const override;
-  void Update(double) override {}
+  void Update(double now) override { clock_.Update(now); }
   void PauseAll(bool paused) override;
 
  private:
@@ -48,6 +51,7 @@ class MixerAudioDevice : public AudioDevice {
   bool Convert(const AudioClip& clip, CachedChunk& out) const;
   int PickChannel() const;
   int ChannelOf(int voice) const;  ///< -1 when the id is stale or not ours
+  int VoiceOn(int channel) const;  ///< the id of the channel's latest play
 
   int frequency_;
   uint16_t format_;
@@ -56,6 +60,7 @@ class MixerAudioDevice : public AudioDevice {
   std::vector<Channel> channels_;
   uint64_t plays_ = 0;
   bool paused_ = false;
+  VoiceClock clock_;
 };
 
 }  // namespace eng

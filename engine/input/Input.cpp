@@ -48,6 +48,7 @@ void Input::BeginFrame() {
   auto events = std::move(queue_);
   queue_.clear();
   for (auto& e : events) {
+    if (onApplied) onApplied(e);
     switch (e.kind) {
       case Event::TouchEv: ApplyTouch(e); break;
       case Event::MouseButton:

@@ -29,6 +29,20 @@ struct Touch {
 /// exactly as the keyboard's (SetPadKeyMap).
 class Input {
  public:
+  /// One queued event, as BeginFrame applies it.
+  struct Event {
+    enum Kind { TouchEv, MouseButton, MouseMove, Key, Scroll, Pad } kind;
+    int id = 0;
+    TouchPhase phase = TouchPhase::Began;
+    bool down = false;
+    Vec2 pos;  ///< the point, or a scroll's notches
+    std::string key;
+    PadEvent pad;
+  };
+  /// Told of every event in the order BeginFrame applies it (a session recording), so what is
+  /// seen is what the frame got, whichever backend queued it.
+  std::function<void(const Event&)> onApplied;
+
   // --- feeding (backends)
   void QueueTouch(int id, TouchPhase phase, Vec2 pos);
   void QueueMouseButton(bool down, Vec2 pos);
@@ -73,15 +87,6 @@ class Input {
   const Gamepad* padInSlot(int slot) const;
 
  private:
-  struct Event {
-    enum Kind { TouchEv, MouseButton, MouseMove, Key, Scroll, Pad } kind;
-    int id = 0;
-    TouchPhase phase = TouchPhase::Began;
-    bool down = false;
-    Vec2 pos;
-    std::string key;
-    PadEvent pad;
-  };
   void ApplyTouch(const Event& e);
   void ApplyKey(const Event& e);
   void ApplyPad(const PadEvent& e);

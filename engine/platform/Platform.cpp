@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -98,6 +99,14 @@ bool Platform::OpenUrl(const std::string& url) {
   openers_.push_back(int(pid));
   return true;
 #endif
+}
+
+LocalDate Platform::Today() const {
+  if (dateOverride_) return *dateOverride_;
+  std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 Reachability Platform::NetworkReachability() const {

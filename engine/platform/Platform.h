@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct FileRequest {
 };
 
 enum class Reachability { NotReachable, ViaCarrier, ViaLocalArea };
+
+/// A day of the local calendar.
+struct LocalDate {
+  int year = 1970, month = 1, day = 1;  ///< month 1..12, day 1..31
+};
 
 /// What the operating system offers the game: locale, browser, network state, the data folder.
 class Platform {
@@ -40,6 +46,10 @@ class Platform {
   /// Openers started and not yet reaped: each is waited for by a later Update once it exits.
   size_t runningOpeners() const { return openers_.size(); }
 
+  /// Today in the local time zone, or the override (a replay sees the day its recording saw).
+  LocalDate Today() const;
+  void SetDateOverride(LocalDate date) { dateOverride_ = date; }
+
   Reachability NetworkReachability() const;
   /// Forces the reachability (tests, and the settings file of the house-ad stand-in).
   void SetReachabilityOverride(int value) { reachOverride_ = value; }
@@ -56,6 +66,7 @@ class Platform {
   std::vector<int> openers_;  ///< process ids
   bool headless_ = false;
   int reachOverride_ = -1;
+  std::optional<LocalDate> dateOverride_;
   struct Pending { std::shared_ptr<FileRequest> req; std::string path; bool issuedThisFrame; };
   std::vector<Pending> pending_;
 };

@@ -156,6 +156,10 @@ void KeyValueStore::Remove(const std::string& key) {
   Save();
 }
 
+void KeyValueStore::Restore(nlohmann::json values) {
+  data_ = values.is_object() ? std::move(values) : nlohmann::json::object();
+}
+
 void KeyValueStore::Save() const {
   if (path_.empty() || !persistent_) return;
   std::error_code ec;

@@ -46,6 +46,12 @@ class KeyValueStore {
   void SetString(const std::string& key, const std::string& value);
   void Remove(const std::string& key);
 
+  /// Every stored value (a session recording notes what the run started with).
+  const nlohmann::json& values() const { return data_; }
+  /// Replaces every value at once, without reporting or saving: a replay starts from the store
+  /// its recording started with. Anything but an object leaves the store empty.
+  void Restore(nlohmann::json values);
+
  private:
   void Load();
   void KeepAside();

@@ -167,5 +167,22 @@ TEST(MixerDeviceTest, PlaysStopsAndForgetsStaleVoices) {
   mixer->PauseAll(false);
 }
 
+// With a sound card, "is playing" still follows the frame clock and not the mixer's thread, so
+// a game that waits for a sound to end does what its headless replay does.
+TEST(MixerDeviceTest, IsPlayingFollowsTheFrameClock) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  std::string why;
+  auto mixer = MixerAudioDevice::Open(why);
+  unsetenv("SDL_AUDIODRIVER");
+  if (!mixer) GTEST_SKIP() << "no mixer: " << why;
+  AudioClip tone = Tone("tone", 0.1f);
+  const int voice = mixer->Play(tone, 1, false);
+  mixer->Update(1.0);  // the frame it was played in
+  mixer->Update(1.05);
+  EXPECT_TRUE(mixer->IsPlaying(voice));
+  mixer->Update(1.2);  // no real time has passed, but the game's tenth of a second has
+  EXPECT_FALSE(mixer->IsPlaying(voice));
+}
+
 }  // namespace
 }  // namespace eng
