@@ -10,7 +10,7 @@ constexpr double kTimeTolerance = 1e-6;
 
 int NullAudioDevice::Play(const AudioClip& clip, float, bool loop) {
   ReportPlay(clip);
-  if (clip.samples.empty()) return -1;
+  if (clip.empty()) return -1;
   nextVoice_ = nextVoice_ == INT_MAX ? 0 : nextVoice_ + 1;
   voices_[nextVoice_] = Voice{clip.Seconds(), -1, loop};
   return nextVoice_;
