@@ -28,7 +28,8 @@ const char* Usage() {
   return "usage: duelparty [--headless] [--fps N] [--seed N] [--max-seconds T] [--exit-on EVENT[:ARG]]\n"
          "                 [--game NAME [--vs ai|human] [--difficulty easy|normal|hard]]\n"
          "                 [--input FILE] [--monkey SEED] [--trace FILE|-] [--screenshot FILE@T]...\n"
-         "                 [--data DIR] [--prefs FILE] [--lang NAME] [--window WxH] [--no-ads] [--frame-stats]\n";
+         "                 [--data DIR] [--prefs FILE] [--lang NAME] [--window WxH] [--no-ads] [--frame-stats]\n"
+         "                 [--frames N]\n";
 }
 
 std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error) {
@@ -62,6 +63,9 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
       if (!value(v)) return std::nullopt;
       if (!ToUInt(v, n) || n < 1 || n > 1000) return bad(v, "frames per second, 1 to 1000");
       o.fps = int(n);
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ToUInt(v, o.frames) || o.frames < 1) return bad(v, "a number of frames, 1 or more");
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ToUInt(v, o.seed)) return bad(v, "a whole number");

@@ -128,7 +128,7 @@ int RunHeadless(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
   const float dt = 1.f / float(o.fps);
   // Timing the drawing needs a renderer even when no screenshot asks for one.
   if (stats && !engine.renderer()) engine.SetRenderer(eng::Renderer::CreateHeadless(kHeadlessShotW, kHeadlessShotH));
-  for (;;) {
+  for (uint64_t frame = 1;; ++frame) {
     feed.Feed(engine);
     FrameCost cost;
     TimedFrame(engine, dt, cost);
@@ -137,7 +137,7 @@ int RunHeadless(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
       stats->Add(cost);
     }
     if (!TakeDueScreenshots(engine, o)) return kExitBadArgs;
-    if (trace.exitHit() || engine.quitRequested()) return kExitOk;
+    if (trace.exitHit() || engine.quitRequested() || frame == o.frames) return kExitOk;
     if (engine.time().time() + 1e-9 >= o.maxSeconds) return kExitTimedOut;
   }
 }
@@ -203,11 +203,12 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
                 FrameStats* stats) {
   Uint64 last = SDL_GetPerformanceCounter();
   const double freq = double(SDL_GetPerformanceFrequency());
-  for (;;) {
+  const bool flatOut = o.frames > 0;  // a benchmark: same game time per frame, no waiting
+  for (uint64_t frame = 1;; ++frame) {
     PumpEvents(engine, window);
     feed.Feed(engine);
     Uint64 now = SDL_GetPerformanceCounter();
-    float dt = float(double(now - last) / freq);
+    float dt = flatOut ? 1.f / float(o.fps) : float(double(now - last) / freq);
     last = now;
     FrameCost cost;
     TimedFrame(engine, dt, cost);
@@ -217,8 +218,9 @@ int RunWindowed(eng::Engine& engine, RunOptions& o, Feeders& feed, TraceWriter& 
     engine.renderer()->Present();
     cost.presentMs = MillisecondsSince(presenting);
     if (stats) stats->Add(cost);
-    if (trace.exitHit() || engine.quitRequested()) return kExitOk;
+    if (trace.exitHit() || engine.quitRequested() || frame == o.frames) return kExitOk;
     if (o.maxSecondsGiven && engine.time().time() >= o.maxSeconds) return kExitTimedOut;
+    if (flatOut) continue;
     double budget = 1.0 / std::max(1, engine.time().targetFrameRate());
     double spent = double(SDL_GetPerformanceCounter() - now) / freq;
     if (spent < budget) SDL_Delay(Uint32((budget - spent) * 1000));
@@ -307,6 +309,7 @@ int Run(const RunOptions& options) {
       if (window) {
         WindowPlacement::Restore(window, engine.store(), o.windowW != 0);
         SDL_ShowWindow(window);
+        if (o.frames) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // measure the frame, not the display
         engine.SetRenderer(eng::Renderer::CreateWindowed(window));
         engine.SetAudio(eng::AudioDevice::CreateMixer());
       }

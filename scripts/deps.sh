@@ -5,7 +5,7 @@
 set -e
 PACKAGES="build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev \
 libsdl2-image-dev libbox2d-dev nlohmann-json3-dev libicu-dev libfontconfig-dev \
-fonts-noto-core fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev xvfb"
+fonts-noto-core fonts-noto-cjk libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth"
 
 missing=""
 for p in $PACKAGES; do
