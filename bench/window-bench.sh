@@ -53,7 +53,7 @@ trap cleanup EXIT
 
 # Our own X server, large enough for either window, on the first free display it finds.
 exec 3>"$SCRATCH/display"
-Xvfb -displayfd 3 -screen 0 1920x1920x24 -nolisten tcp >"$SCRATCH/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 2048x2048x24 -nolisten tcp >"$SCRATCH/xvfb.log" 2>&1 &
 XVFB_PID=$!
 for _ in $(seq 100); do [ -s "$SCRATCH/display" ] && break; sleep 0.05; done
 exec 3>&-
