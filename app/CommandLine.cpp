@@ -30,6 +30,7 @@ const char* Usage() {
          "                 [--input FILE] [--monkey SEED] [--trace FILE|-] [--screenshot FILE@T]...\n"
          "                 [--data DIR] [--prefs FILE] [--lang NAME] [--window WxH] [--no-ads] [--frame-stats]\n"
          "                 [--record FILE]\n";
+         "                 [--frames N]\n";
 }
 
 std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error,
@@ -65,6 +66,9 @@ std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args,
       if (!value(v)) return std::nullopt;
       if (!ToUInt(v, n) || n < 1 || n > 1000) return bad(v, "frames per second, 1 to 1000");
       o.fps = int(n);
+    } else if (a == "--frames") {
+      if (!value(v)) return std::nullopt;
+      if (!ToUInt(v, o.frames) || o.frames < 1) return bad(v, "a number of frames, 1 or more");
     } else if (a == "--seed") {
       if (!value(v)) return std::nullopt;
       if (!ToUInt(v, o.seed)) return bad(v, "a whole number");

@@ -35,6 +35,9 @@ struct RunOptions {
   bool noAds = false;             ///< every ad off for this run; nothing is stored
   bool frameStats = false;        ///< time each frame's stages; headless then draws every frame
   std::string recordPath;         ///< "" none: where the run's input is written as a script
+  /// Stop after this many frames (0: no limit). A window then draws flat out, without vsync
+  /// or frame pacing, each frame a fixed 1/fps of game time, so benchmarks replay alike.
+  uint64_t frames = 0;
   bool help = false;
   std::set<std::string> given;    ///< the options named on the command line ("--fps")
 

@@ -25,12 +25,16 @@ FrameStats::FrameStats() : start_(std::chrono::steady_clock::now()) {}
 
 void FrameStats::Add(const FrameCost& f) {
   frames_.push_back(f);
+  // The wall clock, so a script that launched the run can tell when a frame was done.
+  const double unixMs =
+      std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
   eng::Trace::Emit("frame_stats", {{"update_ms", f.updateMs},
                                    {"draw_list_ms", f.drawListMs},
                                    {"render_ms", f.renderMs},
                                    {"present_ms", f.presentMs},
                                    {"vertices", f.vertices},
-                                   {"draw_calls", f.drawCalls}});
+                                   {"draw_calls", f.drawCalls},
+                                   {"unix_ms", unixMs}});
 }
 
 std::string FrameStats::Summary() const {

@@ -237,7 +237,8 @@ std::optional<int> WindowedStep(eng::Engine& engine, RunOptions& o, RunInput& fe
   if (feed.recorder && engine.quitRequested() && !quitBefore) feed.recorder->Quit(engine);
   feed.Feed(engine);
   const Uint64 now = SDL_GetPerformanceCounter();
-  float dt = float(double(now - last) / double(SDL_GetPerformanceFrequency()));
+  // A benchmark (--frames) gives every frame the same game time, so its runs replay alike.
+  float dt = o.frames > 0 ? 1.f / float(o.fps) : float(double(now - last) / double(SDL_GetPerformanceFrequency()));
   last = now;
   FrameCost cost;
   feed.Frame(engine, feed.Step(dt), cost);
@@ -284,12 +285,16 @@ class Session {
   /// One frame; the exit status once the run is over.
   std::optional<int> Step() {
     FrameStats* s = stats_ ? &*stats_ : nullptr;
-    if (o_.headless) return HeadlessStep(*engine_, o_, feed_, *trace_, s);
-    return WindowedStep(*engine_, o_, feed_, *trace_, window_, *pads_, s, last_);
+    ++frame_;
+    auto status = o_.headless ? HeadlessStep(*engine_, o_, feed_, *trace_, s)
+                              : WindowedStep(*engine_, o_, feed_, *trace_, window_, *pads_, s, last_);
+    if (!status && frame_ == o_.frames) return kExitOk;
+    return status;
   }
   bool headless() const { return o_.headless; }
   /// Wall-clock seconds the last frame may take to keep the target frame rate.
   double FrameBudgetLeft() const {
+    if (o_.frames) return 0;  // a benchmark draws flat out
     const double budget = 1.0 / std::max(1, engine_->time().targetFrameRate());
     return budget - double(SDL_GetPerformanceCounter() - last_) / double(SDL_GetPerformanceFrequency());
   }
@@ -310,6 +315,7 @@ class Session {
   std::unique_ptr<eng::Engine> engine_;
   std::optional<FrameStats> stats_;
   Uint64 last_ = 0;
+  uint64_t frame_ = 0;
 };
 
 #ifdef __EMSCRIPTEN__
@@ -434,6 +440,7 @@ std::optional<int> Session::Open() {
 #endif
     SDL_GetWindowSize(window_, &shownW, &shownH);
     SDL_ShowWindow(window_);
+    if (o.frames) SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");  // measure the frame, not the display
     engine.SetRenderer(eng::Renderer::CreateWindowed(window_));
     engine.SetAudio(eng::AudioDevice::CreateMixer());
   }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -47,6 +48,8 @@ TEST(Harness, EveryBadArgumentOrLineEndsTheRunWithAMessage) {
       {{"--fps", "+60"}, "", "bad --fps '+60'"},
       {{"--seed", "99999999999999999999999"}, "", "bad --seed"},
       {{"--window", "640"}, "", "bad --window '640'"},
+      {{"--frames", "0"}, "", "bad --frames '0'"},
+      {{"--frames", "-3"}, "", "bad --frames '-3'"},
       {{"--screenshot", "shot.png@nan"}, "", "bad --screenshot 'shot.png@nan'"},
       {{"--game", "NoSuchGame"}, "", "no game named NoSuchGame"},
       {{"--input", "/nonexistent/input.txt"}, "", "cannot read /nonexistent/input.txt"},
@@ -141,6 +144,23 @@ TEST(Harness, FrameStatsTimeEveryFrameAndSumUpAtTheEnd) {
   EXPECT_EQ(summary["frames"], 15);
   EXPECT_LE(summary.value("median_ms", 0.0), summary.value("p95_ms", 0.0));
   EXPECT_NE(run.errors.find("frame-stats frames=15 median_ms="), std::string::npos) << run.errors;
+}
+
+// A fixed number of frames ends the run normally, and each frame says when it was done by
+// the wall clock, so a script that launched the run can time start-up.
+TEST(Harness, FramesStopTheRunAndStampTheWallClock) {
+  const double launched =
+      std::chrono::duration<double, std::milli>(std::chrono::system_clock::now().time_since_epoch()).count();
+  auto run = RunGame({"--frames", "12", "--frame-stats"});
+  EXPECT_EQ(run.exitCode, 0);
+  auto frames = run.All("frame_stats");
+  ASSERT_EQ(frames.size(), 12u);
+  EXPECT_EQ(frames.back()["f"], 12);
+  double previous = launched;
+  for (const auto& f : frames) {
+    EXPECT_GE(f.value("unix_ms", 0.0), previous);
+    previous = f.value("unix_ms", 0.0);
+  }
 }
 
 }  // namespace

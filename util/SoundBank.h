@@ -6,7 +6,7 @@ class Resources;
 
 namespace dp {
 
-/// Synthesises the shell's clips at start-up and registers them under "Sound/": the interface
+/// Registers the shell's clips under "Sound/", synthesised when first needed: the interface
 /// tap, the background music, the countdown, the start whistle, the end gong and the fanfare.
 /// Minigames register their own clips beside their templates.
 void RegisterShellSounds(eng::Resources& resources);

@@ -43,4 +43,10 @@ const AudioClip* Resources::LoadClip(const std::string& path) const {
   return it->second.get();
 }
 
+std::vector<const AudioClip*> Resources::Clips() const {
+  std::vector<const AudioClip*> all;
+  for (const auto& [path, clip] : clips_) all.push_back(clip.get());
+  return all;
+}
+
 }  // namespace eng

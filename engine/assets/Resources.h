@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/base/Color.h"
@@ -33,6 +34,8 @@ class Resources {
   Node* Instantiate(const std::string& path, Node* parent = nullptr);
   const Picture* LoadPicture(const std::string& path) const;
   const AudioClip* LoadClip(const std::string& path) const;
+  /// Every registered clip, in path order.
+  std::vector<const AudioClip*> Clips() const;
 
  private:
   std::map<std::string, TemplateFactory> templates_;

@@ -53,23 +53,23 @@ bool MixerAudioDevice::Convert(const AudioClip& clip, CachedChunk& out) const {
   int needed = SDL_BuildAudioCVT(&cvt, AUDIO_S16SYS, 1, AudioClip::kRate, format_, Uint8(outputChannels_),
                                  frequency_);
   if (needed < 0) return false;
-  size_t bytes = clip.samples.size() * sizeof(int16_t);
+  size_t bytes = clip.samples().size() * sizeof(int16_t);
   out.data.assign(bytes * size_t(std::max(1, cvt.len_mult)), 0);
-  std::memcpy(out.data.data(), clip.samples.data(), bytes);
+  std::memcpy(out.data.data(), clip.samples().data(), bytes);
   cvt.buf = out.data.data();
   cvt.len = int(bytes);
   cvt.len_cvt = int(bytes);
   if (needed > 0 && SDL_ConvertAudio(&cvt) != 0) return false;
   out.data.resize(size_t(cvt.len_cvt));
-  out.source = clip.samples.data();
-  out.sourceSize = clip.samples.size();
+  out.source = clip.samples().data();
+  out.sourceSize = clip.samples().size();
   return true;
 }
 
 Mix_Chunk* MixerAudioDevice::ChunkFor(const AudioClip& clip) {
   auto it = chunks_.find(&clip);
   if (it != chunks_.end()) {
-    if (it->second.source == clip.samples.data() && it->second.sourceSize == clip.samples.size())
+    if (it->second.source == clip.samples().data() && it->second.sourceSize == clip.samples().size())
       return it->second.chunk;
     Mix_FreeChunk(it->second.chunk);  // halts any channel still playing it
     chunks_.erase(it);
@@ -100,7 +100,7 @@ int MixerAudioDevice::PickChannel() const {
 
 int MixerAudioDevice::Play(const AudioClip& clip, float volume, bool loop) {
   ReportPlay(clip);
-  if (clip.samples.empty()) return -1;
+  if (clip.empty()) return -1;
   Mix_Chunk* chunk = ChunkFor(clip);
   if (!chunk) return -1;
   int ch = PickChannel();

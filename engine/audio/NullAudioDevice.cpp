@@ -6,7 +6,7 @@ namespace eng {
 
 int NullAudioDevice::Play(const AudioClip& clip, float, bool loop) {
   ReportPlay(clip);
-  if (clip.samples.empty()) return -1;
+  if (clip.empty()) return -1;
   nextVoice_ = nextVoice_ == INT_MAX ? 0 : nextVoice_ + 1;
   clock_.Start(nextVoice_, clip.Seconds(), loop);
   return nextVoice_;

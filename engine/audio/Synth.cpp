@@ -12,7 +12,7 @@ constexpr double kTwoPi = 6.283185307179586;
 constexpr int kSineTableSize = 4096;
 constexpr float kClipKnee = 0.75f;  ///< sums stay linear up to here, then bend towards full scale
 
-// Every clip is rendered at start-up; a table keeps the sine out of the per-sample cost.
+// A table keeps the sine out of the per-sample cost.
 const std::array<float, kSineTableSize + 1>& SineTable() {
   static const auto table = [] {
     std::array<float, kSineTableSize + 1> t{};
@@ -136,25 +136,25 @@ int16_t SoftClip(float x) {
   return int16_t(std::lround(std::copysign(a, x) * 32767.f));
 }
 
-}  // namespace
-
-AudioClip Synthesize(std::string name, const std::vector<SynthNote>& notes, float tail) {
-  int length = 0;
-  for (const auto& n : notes) length = std::max(length, ToSamples(n.start + n.duration));
-  length += std::max(0, ToSamples(tail));
-
+std::vector<int16_t> Render(const std::vector<SynthNote>& notes, int length) {
   std::vector<float> mix(size_t(length), 0.f);
   uint32_t seed = 0x9E3779B9u;
   for (const auto& n : notes) {
     RenderNote(n, seed, mix);
     seed = seed * 1664525u + 1013904223u;
   }
+  std::vector<int16_t> samples(mix.size());
+  std::transform(mix.begin(), mix.end(), samples.begin(), SoftClip);
+  return samples;
+}
 
-  AudioClip clip;
-  clip.name = std::move(name);
-  clip.samples.resize(mix.size());
-  std::transform(mix.begin(), mix.end(), clip.samples.begin(), SoftClip);
-  return clip;
+}  // namespace
+
+AudioClip Synthesize(std::string name, const std::vector<SynthNote>& notes, float tail) {
+  int length = 0;
+  for (const auto& n : notes) length = std::max(length, ToSamples(n.start + n.duration));
+  length += std::max(0, ToSamples(tail));
+  return AudioClip(std::move(name), size_t(length), [notes, length] { return Render(notes, length); });
 }
 
 }  // namespace eng

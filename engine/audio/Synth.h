@@ -22,8 +22,9 @@ struct SynthNote {
   float vibratoRate = 5; ///< Hz
 };
 
-/// Renders the notes into a mono clip of kRate samples. The clip lasts until the last note
-/// ends plus tail seconds; a sum louder than full scale is soft-clipped, never wrapped.
+/// A mono clip of the notes at kRate. The clip lasts until the last note ends plus tail
+/// seconds; a sum louder than full scale is soft-clipped, never wrapped. The samples are
+/// rendered when first asked for (AudioClip::samples), not here.
 AudioClip Synthesize(std::string name, const std::vector<SynthNote>& notes, float tail = 0.02f);
 
 }  // namespace eng

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -134,6 +135,36 @@ TEST_F(AudioTest, OneShotsOverlapAndStopTogether) {
   EXPECT_FALSE(source->isPlaying());
 }
 
+// The silent device needs a clip's length only: playing there synthesises nothing, and the
+// sound still lasts as long as the clip would.
+TEST_F(AudioTest, SilentDevicePlaysAClipWithoutSynthesisingIt) {
+  const int rendered = AudioClip::RenderCount();
+  AudioClip half = Tone("half", 0.5f);
+  EXPECT_EQ(half.length(), size_t(AudioClip::kRate / 2));
+  int voice = engine.audio().Play(half, 1, false);
+  Seconds(0.5f);
+  EXPECT_TRUE(engine.audio().IsPlaying(voice));
+  Seconds(kFrame);
+  EXPECT_FALSE(engine.audio().IsPlaying(voice));
+  EXPECT_EQ(sounds, (std::vector<std::string>{"half"}));
+  EXPECT_FALSE(half.rendered());
+  EXPECT_EQ(AudioClip::RenderCount(), rendered);
+}
+
+// Threads that ask for the samples of a clip at once get one rendering, the same for all.
+TEST(AudioClipTest, FirstUseFromTwoThreadsRendersOnce) {
+  const int rendered = AudioClip::RenderCount();
+  AudioClip tone = Tone("tone", 1);
+  const AudioClip copy = tone;
+  const std::vector<int16_t>* seen[2] = {};
+  std::thread other([&] { seen[0] = &copy.samples(); });
+  seen[1] = &tone.samples();
+  other.join();
+  EXPECT_EQ(seen[0], seen[1]);
+  EXPECT_EQ(seen[1]->size(), tone.length());
+  EXPECT_EQ(AudioClip::RenderCount(), rendered + 1);
+}
+
 TEST(MixerDeviceTest, FallsBackToTheNullDeviceWithoutASoundDevice) {
   Log::SetQuiet(true);
   setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
@@ -149,9 +180,12 @@ TEST(MixerDeviceTest, PlaysStopsAndForgetsStaleVoices) {
   auto mixer = MixerAudioDevice::Open(why);
   unsetenv("SDL_AUDIODRIVER");
   if (!mixer) GTEST_SKIP() << "no mixer: " << why;
+  const int rendered = AudioClip::RenderCount();
   AudioClip tone = Tone("tone", 2);
+  EXPECT_FALSE(tone.rendered());
   int first = mixer->Play(tone, 0.5f, false);
   ASSERT_GE(first, 0);
+  EXPECT_TRUE(tone.rendered());  // a real device needs the samples: made on the first play
   EXPECT_TRUE(mixer->IsPlaying(first));
   mixer->Stop(first);
   EXPECT_FALSE(mixer->IsPlaying(first));
@@ -165,6 +199,7 @@ TEST(MixerDeviceTest, PlaysStopsAndForgetsStaleVoices) {
   mixer->PauseAll(true);
   EXPECT_TRUE(mixer->IsPlaying(voices.back()));
   mixer->PauseAll(false);
+  EXPECT_EQ(AudioClip::RenderCount(), rendered + 1);  // and only once for all its plays
 }
 
 // With a sound card, "is playing" still follows the frame clock and not the mixer's thread, so
