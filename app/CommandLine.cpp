@@ -29,8 +29,7 @@ const char* Usage() {
          "                 [--game NAME [--vs ai|human] [--difficulty easy|normal|hard]]\n"
          "                 [--input FILE] [--monkey SEED] [--trace FILE|-] [--screenshot FILE@T]...\n"
          "                 [--data DIR] [--prefs FILE] [--lang NAME] [--window WxH] [--no-ads] [--frame-stats]\n"
-         "                 [--record FILE]\n";
-         "                 [--frames N]\n";
+         "                 [--record FILE] [--frames N]\n";
 }
 
 std::optional<RunOptions> ParseCommandLine(const std::vector<std::string>& args, std::string& error,

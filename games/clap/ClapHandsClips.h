@@ -6,7 +6,7 @@ class Resources;
 
 namespace ClapHandsGame {
 
-/// The game's sounds, synthesised at start-up.
+/// The game's sounds, synthesised when first played.
 namespace Clips {
 inline constexpr const char* kPia = "Sound/ClapHandsGame/pia";          ///< a slap lands
 inline constexpr const char* kPiaNull = "Sound/ClapHandsGame/pia_null"; ///< a slap hits the table

@@ -6,7 +6,7 @@ class Resources;
 
 namespace CountFish {
 
-/// The pond's clips, synthesised at start-up.
+/// The pond's clips, synthesised when first played.
 namespace Sounds {
 inline constexpr const char* kMusic = "Sound/CountFishGame/pond";
 inline constexpr const char* kTrue = "Sound/CountFishGame/true";

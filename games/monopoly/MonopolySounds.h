@@ -9,7 +9,7 @@ class Resources;
 
 namespace Monopoly {
 
-/// The board game's clips, synthesised at start-up, one per `ESoundName`.
+/// The board game's clips, synthesised when first played, one per `ESoundName`.
 namespace Sounds {
 /// "Sound/MonopolyGame/" followed by the clip's name.
 std::string Path(ESoundName sound);

@@ -205,36 +205,10 @@ tests["a scripted tic-tac-toe match traces as on the desktop"] = async (browser,
   }
 };
 
-// The page decodes both pictures and counts the pixels that differ visibly.
-async function differingShare(page, a, b) {
-  return page.evaluate(async (a, b) => {
-    const load = (data) => new Promise((res, rej) => {
-      const img = new Image();
-      img.onload = () => res(img);
-      img.onerror = rej;
-      img.src = "data:image/png;base64," + data;
-    });
-    const [x, y] = await Promise.all([load(a), load(b)]);
-    if (x.width !== y.width || x.height !== y.height) return 1;
-    const pixels = (img) => {
-      const c = document.createElement("canvas");
-      c.width = img.width;
-      c.height = img.height;
-      const g = c.getContext("2d");
-      g.drawImage(img, 0, 0);
-      return g.getImageData(0, 0, c.width, c.height).data;
-    };
-    const p = pixels(x), q = pixels(y);
-    let differ = 0;
-    for (let i = 0; i < p.length; i += 4)
-      if (Math.abs(p[i] - q[i]) + Math.abs(p[i + 1] - q[i + 1]) + Math.abs(p[i + 2] - q[i + 2]) > 48) ++differ;
-    return differ / (p.length / 4);
-  }, a, b);
-}
-
-// For each box (x, y, half-size in picture pixels), the share of its pixels that differ.
-async function boxChanges(page, a, b, boxes) {
-  return page.evaluate(async (a, b, boxes) => {
+// The page decodes two pictures (base64 PNG) into their pixels; `boxes` (or the whole picture)
+// picks what to compare and `limit` how far apart, summed over red, green and blue, differs.
+async function differingPixels(page, a, b, boxes, limit) {
+  return page.evaluate(async (a, b, boxes, limit) => {
     const load = (data) => new Promise((res, rej) => {
       const img = new Image();
       img.onload = () => res(img);
@@ -250,19 +224,28 @@ async function boxChanges(page, a, b, boxes) {
       return g.getImageData(0, 0, c.width, c.height);
     };
     const [x, y] = await Promise.all([load(a), load(b)]);
+    if (x.width !== y.width || x.height !== y.height) return boxes ? boxes.map(() => 1) : 1;
     const p = pixels(x), q = pixels(y);
-    return boxes.map(([cx, cy, r]) => {
+    const share = (x0, y0, x1, y1) => {
       let differ = 0, all = 0;
-      for (let j = cy - r; j <= cy + r; ++j)
-        for (let i = cx - r; i <= cx + r; ++i, ++all) {
+      for (let j = y0; j <= y1; ++j)
+        for (let i = x0; i <= x1; ++i, ++all) {
           const k = (j * p.width + i) * 4;
           if (Math.abs(p.data[k] - q.data[k]) + Math.abs(p.data[k + 1] - q.data[k + 1]) +
-              Math.abs(p.data[k + 2] - q.data[k + 2]) > 60) ++differ;
+              Math.abs(p.data[k + 2] - q.data[k + 2]) > limit) ++differ;
         }
       return differ / all;
-    });
-  }, a, b, boxes);
+    };
+    if (!boxes) return share(0, 0, p.width - 1, p.height - 1);
+    return boxes.map(([cx, cy, r]) => share(cx - r, cy - r, cx + r, cy + r));
+  }, a, b, boxes, limit);
 }
+
+// The share of the whole picture that differs visibly.
+const differingShare = (page, a, b) => differingPixels(page, a, b, null, 48);
+
+// For each box (x, y, half-size in picture pixels), the share of its pixels that differ.
+const boxChanges = (page, a, b, boxes) => differingPixels(page, a, b, boxes, 60);
 
 tests["two fingers at once move both rackets in ping-pong"] = async (browser, base) => {
   const g = await GamePage.open(browser, base, ["--game", "PingPongGame", "--vs", "human", "--no-ads", "--trace", "-"]);
