@@ -1,7 +1,8 @@
 #include "engine/render/PictureCache.h"
 
-#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace eng {
 namespace {
@@ -9,7 +10,12 @@ namespace {
 // Below this many output pixels a side a picture is cheap to draw and its step would be wide.
 constexpr float kMinPixels = 2;
 
-uint32_t Bits(float f) { return std::bit_cast<uint32_t>(f); }
+// memcpy rather than std::bit_cast: the browser build's standard library predates it.
+uint32_t Bits(float f) {
+  uint32_t bits;
+  std::memcpy(&bits, &f, sizeof bits);
+  return bits;
+}
 
 size_t Footprint(const DrawList& list) {
   size_t n = sizeof(PictureCache::Mesh) + list.vertices().capacity() * sizeof(Vertex) +
