@@ -5,7 +5,6 @@
 #include "tests/fixtures/RunGame.h"
 
 namespace {
-using testing_support::EveryOpponent;
 using testing_support::GameRun;
 using testing_support::MonkeyGame;
 
@@ -14,9 +13,7 @@ using testing_support::MonkeyGame;
 // of 0 or 1 that change only during play, and the winner is the side with a life left (red
 // when both crashed together).
 TEST(BirdGame, MonkeyGamesEndOnceWithTheSurvivorAsWinner) {
-  std::vector<MonkeyGame> plays = EveryOpponent({3, 11});
-  for (MonkeyGame p : EveryOpponent({5}, 30)) plays.push_back(p);
-  for (MonkeyGame p : EveryOpponent({7}, 20)) plays.push_back(p);
+  const std::vector<MonkeyGame> plays = testing_support::EveryOpponentAtEveryRate({3, 11}, 5, 7);
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("BirdGame", plays, {"--max-seconds", "400"});
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun& run = runs[i];

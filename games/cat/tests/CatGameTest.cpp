@@ -5,7 +5,6 @@
 #include "tests/fixtures/RunGame.h"
 
 namespace {
-using testing_support::EveryOpponent;
 using testing_support::GameRun;
 using testing_support::MonkeyGame;
 
@@ -13,9 +12,7 @@ using testing_support::MonkeyGame;
 // frames per second: every game ends once, thirty seconds into play, with the higher score
 // (red on a tie) as the winner and no score before play or after the end.
 TEST(CatGame, MonkeyGamesEndOnceAfterThirtySeconds) {
-  std::vector<MonkeyGame> plays = EveryOpponent({3, 11});
-  for (MonkeyGame p : EveryOpponent({5}, 30)) plays.push_back(p);
-  for (MonkeyGame p : EveryOpponent({7}, 20)) plays.push_back(p);
+  const std::vector<MonkeyGame> plays = testing_support::EveryOpponentAtEveryRate({3, 11}, 5, 7);
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("CatGame", plays);
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun& run = runs[i];

@@ -7,7 +7,6 @@
 #include "tests/fixtures/RunGame.h"
 
 namespace {
-using testing_support::EveryOpponent;
 using testing_support::GameRun;
 using testing_support::MonkeyGame;
 
@@ -16,9 +15,7 @@ using testing_support::MonkeyGame;
 // wound in (but at most the one still on the other claw), with the higher score winning and
 // no score shown before play starts or after the end.
 TEST(SuperMinersGame, MonkeyRunsEndOnceWhenTheFieldIsEmpty) {
-  std::vector<MonkeyGame> plays = EveryOpponent({3, 11});
-  for (const MonkeyGame& p : EveryOpponent({7}, 30)) plays.push_back(p);
-  for (const MonkeyGame& p : EveryOpponent({9}, 20)) plays.push_back(p);
+  const std::vector<MonkeyGame> plays = testing_support::EveryOpponentAtEveryRate({3, 11}, 7, 9);
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("SuperMinersGame", plays);
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun& run = runs[i];

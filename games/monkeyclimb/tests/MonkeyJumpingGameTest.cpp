@@ -7,7 +7,6 @@
 #include "tests/fixtures/RunGame.h"
 
 namespace {
-using testing_support::EveryOpponent;
 using testing_support::GameRun;
 using testing_support::MonkeyGame;
 
@@ -15,9 +14,7 @@ using testing_support::MonkeyGame;
 // 60, 30 and 20 frames per second: each run ends once, with the side that took two bouts, no
 // score shown before play first starts or after the end, and one point per bout decided.
 TEST(MonkeyJumpingGame, MonkeyRunsEndOnceWithTheSideThatTookTwoBouts) {
-  std::vector<MonkeyGame> plays = EveryOpponent({3, 11});
-  for (const MonkeyGame& p : EveryOpponent({7}, 30)) plays.push_back(p);
-  for (const MonkeyGame& p : EveryOpponent({9}, 20)) plays.push_back(p);
+  const std::vector<MonkeyGame> plays = testing_support::EveryOpponentAtEveryRate({3, 11}, 7, 9);
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("MonkeyJumpingGame", plays);
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun& run = runs[i];

@@ -6,7 +6,6 @@
 #include "tests/fixtures/RunGame.h"
 
 namespace {
-using testing_support::EveryOpponent;
 using testing_support::GameRun;
 using testing_support::MonkeyGame;
 
@@ -14,9 +13,7 @@ using testing_support::MonkeyGame;
 // people, at 60, 30 and 20 frames a second: every game ends once, with a side at 2; scores
 // change only in play, one point for every bout that a body ended, none for heads meeting.
 TEST(SnakeMonkey, EveryRunEndsOnceWithTwoPoints) {
-  std::vector<MonkeyGame> plays = EveryOpponent({3, 11});
-  for (const MonkeyGame& p : EveryOpponent({5}, 30)) plays.push_back(p);
-  for (const MonkeyGame& p : EveryOpponent({7}, 20)) plays.push_back(p);
+  const std::vector<MonkeyGame> plays = testing_support::EveryOpponentAtEveryRate({3, 11}, 5, 7);
   const auto runs = testing_support::RunMonkeyGames("SnakeGame", plays);
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = runs[i];
