@@ -95,12 +95,12 @@ Engine::DrawStats Engine::Draw(Color clear) {
   drawList_.SetPictureCache(&pictures_);
   CollectDrawList(scene_->root(), drawList_);
   const auto collected = Clock::now();
-  renderer_->Draw(drawList_, clear);
+  const Renderer::Sent sent = renderer_->Draw(drawList_, clear);
   pictures_.EndFrame();
   stats.collectMs = std::chrono::duration<double, std::milli>(collected - start).count();
   stats.renderMs = std::chrono::duration<double, std::milli>(Clock::now() - collected).count();
-  stats.vertices = drawList_.vertices().size();
-  stats.drawCalls = drawList_.commands().size();
+  stats.vertices = sent.vertices;
+  stats.drawCalls = sent.calls;
   return stats;
 }
 

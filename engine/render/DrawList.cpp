@@ -69,6 +69,7 @@ const T& At(const std::vector<T>& v, size_t i) { return v.size() == 1 ? v[0] : v
 void DrawList::Reset(float unitsPerPixel) {
   verts_.clear();
   cmds_.clear();
+  itemStarts_.clear();
   transforms_.assign(1, Affine{});
   alphas_.assign(1, 1.f);
   clips_.clear();
@@ -147,6 +148,10 @@ DrawList::Command& DrawList::Batch(int texture, const std::shared_ptr<const Pixe
   return cmds_.back();
 }
 
+void DrawList::MarkItem() {
+  if (itemStarts_.empty() || itemStarts_.back() != verts_.size()) itemStarts_.push_back(uint32_t(verts_.size()));
+}
+
 void DrawList::Emit(const Vertex& a, const Vertex& b, const Vertex& c) {
   Batch(-1).count += 3;
   verts_.insert(verts_.end(), {a, b, c});
@@ -175,6 +180,7 @@ void DrawList::FillOutline(std::vector<Vec2> pts, std::vector<Color> colours, In
   if (n < 3) return;
   float area = SignedArea2(pts);
   if (std::fabs(area) < 1e-9f) return;
+  MarkItem();
   if (area < 0) {
     // Keep point 0 in place: a fan from the first point still starts at it.
     std::reverse(pts.begin() + 1, pts.end());
@@ -370,6 +376,7 @@ void DrawList::StrokePath(std::vector<Vec2> pts, std::vector<float> widths, std:
   float feather = unitsPerPixel_, half = 0.5f * feather;
   DropRepeats(pts, widths, colours, closed, feather * 1e-3f);
   size_t n = pts.size();
+  MarkItem();
   if (closed && n < 3) closed = false;
 
   // A stroke thinner than a pixel is drawn one pixel wide and fainter, so it neither
@@ -445,6 +452,7 @@ void DrawList::StrokePath(std::vector<Vec2> pts, std::vector<float> widths, std:
 void DrawList::Triangles(const std::vector<Vertex>& verts, int texture) {
   size_t whole = verts.size() / 3 * 3;
   if (whole == 0) return;
+  MarkItem();
   Batch(texture).count += uint32_t(whole);
   for (size_t i = 0; i < whole; ++i) verts_.push_back({ToCanvas(verts[i].pos), Tint(verts[i].color), verts[i].uv});
 }
@@ -455,6 +463,7 @@ void DrawList::Pixels(std::shared_ptr<const PixelImage> image, Vec2 min, Vec2 si
   const Vec2 max = min + size;
   const Vertex v00{ToCanvas(min), c, {0, 0}}, v10{ToCanvas({max.x, min.y}), c, {1, 0}};
   const Vertex v11{ToCanvas(max), c, {1, 1}}, v01{ToCanvas({min.x, max.y}), c, {0, 1}};
+  MarkItem();
   Batch(-1, image).count += 6;
   verts_.insert(verts_.end(), {v00, v10, v11, v00, v11, v01});
 }
@@ -472,6 +481,7 @@ void DrawList::DrawPicture(const std::shared_ptr<const PictureDraw>& picture, Ve
 }
 
 void DrawList::Replay(const DrawList& recorded, const Affine& place, float alpha) {
+  MarkItem();
   for (const Command& cmd : recorded.cmds_) {
     if (cmd.kind == Kind::Text) {
       Command text = cmd;

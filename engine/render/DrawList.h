@@ -120,9 +120,13 @@ class DrawList {
 
   const std::vector<Vertex>& vertices() const { return verts_; }
   const std::vector<Command>& commands() const { return cmds_; }
+  /// Where each shape's (or cached picture's) vertices begin, rising: a renderer that repaints
+  /// only what changed compares frames shape by shape, and commands end shapes too.
+  const std::vector<uint32_t>& itemStarts() const { return itemStarts_; }
 
  private:
   void Emit(const Vertex& a, const Vertex& b, const Vertex& c);
+  void MarkItem();
   void FillConvex(const std::vector<Vec2>& pts, Color c);   ///< canvas-space points
   void FillFan(Vec2 centre, const std::vector<Vec2>& rim, Color c);
   void Stroke(const std::vector<Vec2>& pts, float width, Color c, bool closed, bool roundCaps);
@@ -148,6 +152,7 @@ class DrawList {
 
   std::vector<Vertex> verts_;
   std::vector<Command> cmds_;
+  std::vector<uint32_t> itemStarts_;
   std::vector<Affine> transforms_{Affine{}};
   std::vector<float> alphas_{1.f};
   std::vector<std::pair<Vec2, Vec2>> clips_;

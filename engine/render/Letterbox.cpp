@@ -28,8 +28,6 @@ Vec2 Letterbox::PixelToCanvas(Vec2 px) const {
   return {(px.x - offsetX) / scale, canvasH - (px.y - offsetY) / scale};
 }
 
-Vec2 Letterbox::CanvasToPixel(Vec2 c) const { return {offsetX + c.x * scale, offsetY + (canvasH - c.y) * scale}; }
-
 Letterbox::PixelRect Letterbox::ToPixels(Vec2 min, Vec2 size) const {
   // Rounding both edges (not the size) lets neighbouring rectangles tile without gaps.
   Vec2 topLeft = CanvasToPixel({min.x, min.y + size.y}), bottomRight = CanvasToPixel({min.x + size.x, min.y});

@@ -16,7 +16,7 @@ struct Letterbox {
   static Letterbox Identity(int width, int height);
 
   Vec2 PixelToCanvas(Vec2 px) const;
-  Vec2 CanvasToPixel(Vec2 canvas) const;
+  Vec2 CanvasToPixel(Vec2 c) const { return {offsetX + c.x * scale, offsetY + (canvasH - c.y) * scale}; }
   float UnitsPerPixel() const { return 1.f / scale; }
 
   /// A rectangle in whole output pixels.

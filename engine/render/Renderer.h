@@ -16,10 +16,16 @@ class Node;
 /// surface of the canvas's proportions. Both save PNG screenshots of what they drew.
 class Renderer {
  public:
+  /// What a frame sent to the output after culling: vertices (four per copied rectangle) and
+  /// render calls.
+  struct Sent {
+    size_t vertices = 0, calls = 0;
+  };
+
   virtual ~Renderer() = default;
   /// Canvas units per output pixel (for the anti-aliasing rim).
   virtual float UnitsPerPixel() const = 0;
-  virtual void Draw(const DrawList& list, Color clear) = 0;
+  virtual Sent Draw(const DrawList& list, Color clear) = 0;
   virtual void Present() = 0;
   virtual bool SavePng(const std::string& path) = 0;
   /// Maps a window pixel to a canvas point (origin bottom-left, y up).

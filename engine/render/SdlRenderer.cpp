@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -14,14 +15,14 @@ namespace {
 // The bars around a letterboxed canvas.
 constexpr SDL_Color kBarColor{12, 12, 16, 255};
 
-Uint8 Channel(float v) { return Uint8(std::lround(Clamp01(v) * 255.f)); }
-SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
-
-SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
-  SDL_Rect r{};
-  if (!SDL_IntersectRect(&a, &b, &r)) r = {a.x, a.y, 0, 0};
-  return r;
+/// A colour channel in 0..1 to 0..255, rounded half up as lround does; a frame converts every
+/// vertex's colour, so it adds the half in double, where it is exact, instead of calling lround.
+/// Nothing that is not a number counts as 0.
+Uint8 Channel(float v) {
+  const float x = (v > 0 ? (v < 1 ? v : 1.f) : 0.f) * 255.f;
+  return Uint8(int(double(x) + 0.5));
 }
+SDL_Color ToSdl(Color c) { return {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
 
 }  // namespace
 
@@ -30,10 +31,13 @@ SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
 SdlRenderer::SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface)
     : window_(window), renderer_(renderer), surface_(surface), text_(std::make_unique<TextRenderer>(renderer)) {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  SDL_AddEventWatch(&SdlRenderer::WatchResets, this);
 }
 
 SdlRenderer::~SdlRenderer() {
+  SDL_DelEventWatch(&SdlRenderer::WatchResets, this);
   text_.reset();  // its textures belong to the renderer
+  if (canvas_) SDL_DestroyTexture(canvas_);
   for (auto& t : targets_) SDL_DestroyTexture(t.texture);
   for (auto& [id, e] : pixelTextures_) SDL_DestroyTexture(e.texture);
   SDL_DestroyRenderer(renderer_);
@@ -107,71 +111,254 @@ Vec2 SdlRenderer::MeasureText(const std::string& utf8, const TextStyle& style) {
 
 // --- drawing
 
-void SdlRenderer::Draw(const DrawList& list, Color clear) {
-  SDL_SetRenderTarget(renderer_, nullptr);
-  Letterbox mapping = Mapping();
-  auto view = mapping.View();
-  SDL_Rect bounds{view.x, view.y, view.w, view.h};
-  SDL_RenderSetClipRect(renderer_, nullptr);
-  SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderClear(renderer_);
-  SDL_Color c = ToSdl(clear);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-  SDL_RenderFillRect(renderer_, &bounds);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  DropStalePixelTextures();
-  Replay(list, mapping, bounds);
-  SDL_RenderSetClipRect(renderer_, nullptr);
+namespace {
+
+SDL_Rect ToRect(const PixelBox& b) { return {b.x0, b.y0, b.x1 - b.x0, b.y1 - b.y0}; }
+PixelBox ToBox(const Letterbox::PixelRect& r) { return {r.x, r.y, r.x + r.w, r.y + r.h}; }
+
+/// The whole pixels a box of finite output coordinates can touch, a pixel more each way for
+/// the rasteriser's rounding and the texture filter's reach.
+PixelBox Cover(float x0, float y0, float x1, float y1) {
+  auto lo = [](float v) { return int(std::floor(std::clamp(v, -1e7f, 1e7f))) - 1; };
+  auto hi = [](float v) { return int(std::ceil(std::clamp(v, -1e7f, 1e7f))) + 1; };
+  return {lo(x0), lo(y0), hi(x1), hi(y1)};
 }
 
-void SdlRenderer::Replay(const DrawList& list, const Letterbox& mapping, const SDL_Rect& bounds) {
-  SDL_RenderSetClipRect(renderer_, &bounds);
-  bool hidden = false;  // inside an empty clip
-  for (const auto& cmd : list.commands()) {
+template <class T>
+void Mix(uint64_t& h, const T& value) { h = DamageTracker::Hash(h, &value, sizeof value); }
+
+/// Everything about a text command that decides its pixels.
+uint64_t TextHash(const DrawList::Command& cmd, const PixelBox& clip) {
+  const TextStyle& s = cmd.style;
+  uint64_t h = DamageTracker::Hash(3, cmd.text.data(), cmd.text.size());
+  h = DamageTracker::Hash(h, s.language.data(), s.language.size());
+  for (float f : {s.size, s.outline, cmd.alpha, cmd.boxMin.x, cmd.boxMin.y, cmd.boxSize.x, cmd.boxSize.y}) Mix(h, f);
+  for (const Color& c : {s.color, s.outlineColor}) Mix(h, c);
+  for (int i : {int(s.h), int(s.v), int(s.bold), int(s.wrap)}) Mix(h, i);
+  Mix(h, cmd.transform);
+  Mix(h, clip);
+  return h;
+}
+
+/// Whether a triangle's box reaches into a region (a non-finite corner reaches nowhere).
+bool Reaches(const SDL_Vertex* t, const PixelBox& r) {
+  const float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
+  const float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
+  const float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
+  const float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
+  return x1 + 1 > float(r.x0) && x0 - 1 < float(r.x1) && y1 + 1 > float(r.y0) && y0 - 1 < float(r.y1);
+}
+
+}  // namespace
+
+Renderer::Sent SdlRenderer::Draw(const DrawList& list, Color clear) {
+  Sent sent;
+  int w, h;
+  OutputSize(w, h);
+  const Letterbox mapping = Mapping();
+  const PixelBox output{0, 0, w, h}, canvas = ToBox(mapping.View()).Intersect(output);
+  const bool fresh = EnsureCanvas(w, h);
+  DropStalePixelTextures();
+  auto hashes = Prepare(list, mapping, canvas);
+  const bool everything = fresh || canvasLost_ || !(clear == lastClear_);
+  canvasLost_ = false;
+  lastClear_ = clear;
+  // Without a canvas (a renderer that cannot draw into textures) every frame is drawn whole.
+  const std::vector<PixelBox> whole{output};
+  const auto& regions = canvas_ ? damage_.Update(std::move(hashes), output, everything) : whole;
+  SDL_SetRenderTarget(renderer_, canvas_);
+  const SDL_Color c = ToSdl(clear);
+  for (PixelBox region : regions) {
+    region = TakeWholeTexts(list, region).Intersect(output);
+    SDL_Rect r = ToRect(region);
+    SDL_RenderSetClipRect(renderer_, &r);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    if (!canvas.Contains(region)) {
+      SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+      SDL_RenderFillRect(renderer_, &r);
+      sent.vertices += 4;
+      ++sent.calls;
+    }
+    SDL_Rect inside = ToRect(region.Intersect(canvas));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &inside);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    sent.vertices += 4;
+    ++sent.calls;
+    Paint(list, mapping, region, sent);
+  }
+  SDL_SetRenderTarget(renderer_, nullptr);
+  SDL_RenderSetClipRect(renderer_, nullptr);
+  if (canvas_) {
+    SDL_RenderCopy(renderer_, canvas_, nullptr, nullptr);
+    sent.vertices += 4;
+    ++sent.calls;
+  }
+  return sent;
+}
+
+PixelBox SdlRenderer::TakeWholeTexts(const DrawList& list, PixelBox region) const {
+  for (bool grew = true; grew;) {
+    grew = false;
+    for (const Item& item : items_)
+      if (list.commands()[item.command].kind == DrawList::Kind::Text && item.bounds.Overlaps(region) &&
+          !region.Contains(item.bounds)) {
+        region = region.Union(item.bounds);
+        grew = true;
+      }
+  }
+  return region;
+}
+
+bool SdlRenderer::EnsureCanvas(int w, int h) {
+  if (canvasW_ == w && canvasH_ == h) return false;  // also when it could not be made at this size
+  if (canvas_) SDL_DestroyTexture(canvas_);
+  canvasW_ = w;
+  canvasH_ = h;
+  canvas_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+  if (!canvas_) {
+    Log::Warning(std::string("no canvas texture, every frame is drawn whole: ") + SDL_GetError());
+    return true;
+  }
+  SDL_SetTextureBlendMode(canvas_, SDL_BLENDMODE_NONE);
+  SDL_SetTextureScaleMode(canvas_, SDL_ScaleModeNearest);
+  return true;
+}
+
+int SdlRenderer::WatchResets(void* self, SDL_Event* event) {
+  if (event->type == SDL_RENDER_TARGETS_RESET || event->type == SDL_RENDER_DEVICE_RESET)
+    static_cast<SdlRenderer*>(self)->canvasLost_ = true;
+  return 0;
+}
+
+std::vector<DamageTracker::Item> SdlRenderer::Prepare(const DrawList& list, const Letterbox& mapping, PixelBox bounds) {
+  const auto& verts = list.vertices();
+  mapped_.resize(verts.size());
+  // Shapes repeat their colours from vertex to vertex: convert each run once.
+  Color lastColor = Color::White();
+  SDL_Color lastSdl = ToSdl(lastColor);
+  for (size_t i = 0; i < verts.size(); ++i) {
+    const Vertex& v = verts[i];
+    const Vec2 p = mapping.CanvasToPixel(v.pos);
+    if (!(v.color == lastColor)) {
+      lastColor = v.color;
+      lastSdl = ToSdl(v.color);
+    }
+    // Texture rows run top-down, our uv bottom-up.
+    mapped_[i] = {{p.x, p.y}, lastSdl, {v.uv.x, 1.f - v.uv.y}};
+  }
+  items_.clear();
+  std::vector<DamageTracker::Item> hashes;
+  auto add = [&](uint32_t command, uint32_t first, uint32_t count, const PixelBox& clip, PixelBox box, uint64_t hash) {
+    box = box.Intersect(clip);
+    if (box.Empty()) return;
+    items_.push_back({command, first, count, clip, box});
+    hashes.push_back({hash, box});
+  };
+  const auto& starts = list.itemStarts();
+  size_t nextStart = 0;
+  PixelBox clip = bounds;
+  const auto& cmds = list.commands();
+  for (uint32_t ci = 0; ci < cmds.size(); ++ci) {
+    const DrawList::Command& cmd = cmds[ci];
     switch (cmd.kind) {
-      case DrawList::Kind::Triangles:
-        if (!hidden) DrawTriangles(list, cmd, mapping);
+      case DrawList::Kind::Clip:
+        clip = ToBox(mapping.ToPixels(cmd.boxMin, cmd.boxSize)).Intersect(bounds);
+        break;
+      case DrawList::Kind::Unclip:
+        clip = bounds;
         break;
       case DrawList::Kind::Text:
-        if (!hidden) text_->Draw(cmd, mapping);
+        if (auto r = text_->Bounds(cmd, mapping)) {
+          const bool finite = std::isfinite(r->x) && std::isfinite(r->y) && std::isfinite(r->w) && std::isfinite(r->h);
+          add(ci, 0, 0, clip, finite ? Cover(r->x, r->y, r->x + r->w, r->y + r->h) : clip, TextHash(cmd, clip));
+        }
         break;
-      case DrawList::Kind::Clip: {
-        auto px = mapping.ToPixels(cmd.boxMin, cmd.boxSize);
-        SDL_Rect clip = Intersect(SDL_Rect{px.x, px.y, px.w, px.h}, bounds);
-        hidden = clip.w <= 0 || clip.h <= 0;
-        if (!hidden) SDL_RenderSetClipRect(renderer_, &clip);
+      case DrawList::Kind::Triangles: {
+        const uint32_t end = cmd.first + cmd.count;
+        if (cmd.count == 0 || end > verts.size() || end < cmd.first) break;
+        if (!cmd.pixels && cmd.texture >= 0 && size_t(cmd.texture) >= targets_.size()) break;
+        const uint64_t texture = TextureKey(cmd);
+        while (nextStart < starts.size() && starts[nextStart] <= cmd.first) ++nextStart;
+        for (uint32_t from = cmd.first; from < end;) {
+          uint32_t to = end;
+          if (nextStart < starts.size() && starts[nextStart] < end) to = starts[nextStart++];
+          float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
+          bool finite = true;
+          for (uint32_t i = from; i < to; ++i) {
+            const SDL_FPoint& p = mapped_[i].position;
+            finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
+            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+          }
+          uint64_t hash = DamageTracker::Hash(texture, &mapped_[from], size_t(to - from) * sizeof(SDL_Vertex));
+          Mix(hash, clip);
+          add(ci, from, to - from, clip, finite ? Cover(x0, y0, x1, y1) : clip, hash);
+          from = to;
+        }
         break;
       }
-      case DrawList::Kind::Unclip:
-        hidden = false;
-        SDL_RenderSetClipRect(renderer_, &bounds);
-        break;
       case DrawList::Kind::Target:  // the list never records one; targets are drawn as textured triangles
         break;
     }
   }
+  return hashes;
 }
 
-void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& cmd, const Letterbox& mapping) {
-  const auto& verts = list.vertices();
-  if (cmd.count == 0 || size_t(cmd.first) + cmd.count > verts.size()) return;
+uint64_t SdlRenderer::TextureKey(const DrawList::Command& cmd) const {
+  uint64_t h = 0;
+  if (cmd.pixels) {
+    Mix(h, cmd.pixels->id());
+    Mix(h, cmd.pixels->version());
+  } else if (cmd.texture >= 0) {
+    Mix(h, cmd.texture);
+    Mix(h, targets_[size_t(cmd.texture)].generation);
+  }
+  return h;
+}
+
+void SdlRenderer::Paint(const DrawList& list, const Letterbox& mapping, PixelBox region, Sent& sent) {
+  std::optional<PixelBox> scissor;
+  for (const Item& item : items_) {
+    if (!item.bounds.Overlaps(region)) continue;
+    const PixelBox clip = item.clip.Intersect(region);
+    if (scissor != clip) {
+      SDL_Rect r = ToRect(clip);
+      SDL_RenderSetClipRect(renderer_, &r);
+      scissor = clip;
+    }
+    const DrawList::Command& cmd = list.commands()[item.command];
+    if (cmd.kind == DrawList::Kind::Text) {
+      const int copies = text_->Draw(cmd, mapping);
+      sent.vertices += size_t(4 * copies);
+      sent.calls += size_t(copies);
+    } else {
+      DrawTriangles(cmd, item, region, sent);
+    }
+  }
+}
+
+void SdlRenderer::DrawTriangles(const DrawList::Command& cmd, const Item& item, PixelBox region, Sent& sent) {
   SDL_Texture* texture = nullptr;
   if (cmd.pixels) {
     texture = PixelTexture(cmd.pixels);
     if (!texture) return;
   } else if (cmd.texture >= 0) {
-    if (size_t(cmd.texture) >= targets_.size()) return;
     texture = targets_[size_t(cmd.texture)].texture;
   }
-  scratch_.resize(cmd.count);
-  for (uint32_t i = 0; i < cmd.count; ++i) {
-    const Vertex& v = verts[cmd.first + i];
-    Vec2 p = mapping.CanvasToPixel(v.pos);
-    // Texture rows run top-down, our uv bottom-up.
-    scratch_[i] = {{p.x, p.y}, ToSdl(v.color), {v.uv.x, 1.f - v.uv.y}};
+  const SDL_Vertex* v = &mapped_[item.first];
+  size_t n = item.count;
+  if (!region.Contains(item.bounds)) {
+    // Only the triangles that reach into the region: the clip would cut the others away.
+    scratch_.clear();
+    for (size_t i = 0; i + 3 <= n; i += 3)
+      if (Reaches(v + i, region)) scratch_.insert(scratch_.end(), v + i, v + i + 3);
+    v = scratch_.data();
+    n = scratch_.size();
   }
-  SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(cmd.count), nullptr, 0);
+  if (n == 0) return;
+  SDL_RenderGeometry(renderer_, texture, v, int(n), nullptr, 0);
+  sent.vertices += n;
+  ++sent.calls;
 }
 
 SDL_Texture* SdlRenderer::PixelTexture(const std::shared_ptr<const PixelImage>& image) {
@@ -231,7 +418,8 @@ std::vector<uint8_t> SdlRenderer::ReadTarget(SDL_Texture* target, const SDL_Rect
 std::vector<uint8_t> SdlRenderer::ReadPixels(int& width, int& height) {
   auto view = Mapping().View();
   SDL_Rect rect{view.x, view.y, view.w, view.h};
-  auto pixels = ReadTarget(nullptr, &rect);
+  // The canvas holds the last frame as drawn; what the output holds after presenting is undefined.
+  auto pixels = ReadTarget(canvas_, &rect);
   width = pixels.empty() ? 0 : rect.w;
   height = pixels.empty() ? 0 : rect.h;
   return pixels;
@@ -270,10 +458,15 @@ int SdlRenderer::CreateTarget(int width, int height, Color clear) {
 
 void SdlRenderer::DrawIntoTarget(int target, const DrawList& list) {
   if (target < 0 || size_t(target) >= targets_.size()) return;
-  const Target& t = targets_[size_t(target)];
+  Target& t = targets_[size_t(target)];
+  ++t.generation;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   SDL_SetRenderTarget(renderer_, t.texture);
-  Replay(list, Letterbox::Identity(t.w, t.h), SDL_Rect{0, 0, t.w, t.h});
+  const Letterbox mapping = Letterbox::Identity(t.w, t.h);
+  const PixelBox all{0, 0, t.w, t.h};
+  Prepare(list, mapping, all);
+  Sent unused;
+  Paint(list, mapping, all, unused);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderTarget(renderer_, previous);
 }

@@ -6,6 +6,7 @@
 
 #include <SDL.h>
 
+#include "engine/render/DamageTracker.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextRenderer.h"
@@ -15,6 +16,11 @@ namespace eng {
 /// The renderer on SDL's 2D API: triangles through SDL_RenderGeometry, text through the text
 /// cache, render targets as target textures. A window gets SDL's accelerated renderer; the
 /// headless backend draws with the software renderer into a surface, which needs no display.
+///
+/// Frames are painted into a canvas texture the size of the output that is kept between
+/// frames; a frame repaints only the regions where its drawing differs from the last one
+/// (DamageTracker) and then copies the canvas out. Most screens change in small places, and a
+/// software rasteriser spends its time filling pixels, so a still screen costs one copy.
 class SdlRenderer final : public Renderer {
  public:
   /// Null when SDL cannot make a renderer for the window.
@@ -23,7 +29,7 @@ class SdlRenderer final : public Renderer {
   ~SdlRenderer() override;
 
   float UnitsPerPixel() const override { return Mapping().UnitsPerPixel(); }
-  void Draw(const DrawList& list, Color clear) override;
+  Sent Draw(const DrawList& list, Color clear) override;
   void Present() override;
   bool SavePng(const std::string& path) override;
   Vec2 WindowToCanvas(int px, int py) const override;
@@ -41,9 +47,27 @@ class SdlRenderer final : public Renderer {
  private:
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
   void OutputSize(int& w, int& h) const;
-  /// Draws the list's commands, clipped to `bounds` (output pixels).
-  void Replay(const DrawList& list, const Letterbox& mapping, const SDL_Rect& bounds);
-  void DrawTriangles(const DrawList& list, const DrawList::Command& cmd, const Letterbox& mapping);
+  /// A shape, a cached picture or a text of the list, ready to draw: where its vertices are
+  /// in mapped_ (triangles), the clip it is drawn in and the pixels it can touch.
+  struct Item {
+    uint32_t command = 0;
+    uint32_t first = 0, count = 0;
+    PixelBox clip, bounds;
+  };
+  /// Maps the list into output pixels and cuts it into items clipped to `bounds`, with the
+  /// hash of each for the damage tracker.
+  std::vector<DamageTracker::Item> Prepare(const DrawList& list, const Letterbox& mapping, PixelBox bounds);
+  uint64_t TextureKey(const DrawList::Command& cmd) const;
+  /// Draws the prepared items that reach into `region`, clipped to it.
+  void Paint(const DrawList& list, const Letterbox& mapping, PixelBox region, Sent& sent);
+  void DrawTriangles(const DrawList::Command& cmd, const Item& item, PixelBox region, Sent& sent);
+  /// The region grown to hold every text it reaches into: the software renderer samples a
+  /// scaled copy differently when a clip cuts it, so a text is repainted whole or not at all.
+  PixelBox TakeWholeTexts(const DrawList& list, PixelBox region) const;
+  /// Makes sure the canvas texture matches the output; true when it is new (nothing on it).
+  bool EnsureCanvas(int w, int h);
+  /// SDL tells when the device lost its textures (the canvas among them).
+  static int WatchResets(void* self, SDL_Event* event);
   std::vector<uint8_t> ReadTarget(SDL_Texture* target, const SDL_Rect* rect);
   /// The texture showing CPU pixels, uploaded again when they changed.
   SDL_Texture* PixelTexture(const std::shared_ptr<const PixelImage>& image);
@@ -53,6 +77,7 @@ class SdlRenderer final : public Renderer {
   struct Target {
     SDL_Texture* texture = nullptr;
     int w = 0, h = 0;
+    uint64_t generation = 0;  ///< bumped with each drawing into it, so its users repaint
   };
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -65,7 +90,14 @@ class SdlRenderer final : public Renderer {
     std::weak_ptr<const PixelImage> image;
   };
   std::unordered_map<uint64_t, PixelTextureEntry> pixelTextures_;
+  std::vector<SDL_Vertex> mapped_;  ///< the list's vertices in output pixels
+  std::vector<Item> items_;
   std::vector<SDL_Vertex> scratch_;
+  SDL_Texture* canvas_ = nullptr;
+  int canvasW_ = 0, canvasH_ = 0;
+  bool canvasLost_ = false;
+  Color lastClear_{};
+  DamageTracker damage_;
 };
 
 }  // namespace eng

@@ -110,21 +110,21 @@ void TextRenderer::Evict() {
   }
 }
 
-void TextRenderer::Draw(const DrawList::Command& cmd, const Letterbox& mapping) {
+std::optional<TextRenderer::Placement> TextRenderer::Place(const DrawList::Command& cmd, const Letterbox& mapping) {
   const TextStyle& style = cmd.style;
   float alpha = style.color.a * cmd.alpha;
-  if (cmd.text.empty() || style.size <= 0 || alpha <= 0) return;
+  if (cmd.text.empty() || style.size <= 0 || alpha <= 0) return std::nullopt;
   const Affine& m = cmd.transform;
   Vec2 scale = m.Scale();
   float kx = scale.x * mapping.scale, ky = scale.y * mapping.scale;  // output pixels per box unit
-  if (kx <= 0 || ky <= 0) return;
+  if (kx <= 0 || ky <= 0) return std::nullopt;
   int pixelSize = std::clamp(int(std::lround(style.size * ky)), 1, kMaxPixelSize);
   float perUnit = float(pixelSize) / style.size;  // texture pixels per box unit
   int outlinePx = style.outline > 0 ? std::max(1, int(std::lround(style.outline * perUnit))) : 0;
   Request req{&cmd.text, &style, pixelSize, outlinePx, int(std::lround(cmd.boxSize.x * perUnit)),
               int(std::lround(cmd.boxSize.y * perUnit))};
   const Block& b = Get(req);
-  if (!b.fill) return;
+  if (!b.fill) return std::nullopt;
 
   Vec2 size{float(b.w) / perUnit, float(b.h) / perUnit};  // box units
   Vec2 min = cmd.boxMin, box = cmd.boxSize;
@@ -133,16 +133,35 @@ void TextRenderer::Draw(const DrawList::Command& cmd, const Letterbox& mapping) 
   float y = style.v == VAlign::Top ? min.y + box.y - size.y : style.v == VAlign::Bottom ? min.y
                                                                                          : min.y + 0.5f * (box.y - size.y);
   Vec2 centre = mapping.CanvasToPixel(m.Apply({x + 0.5f * size.x, y + 0.5f * size.y}));
-  double angle = -m.RotationDeg();
-  auto blit = [&](SDL_Texture* t, float grow, Color c) {
+  auto rect = [&](float grow) {
     float w = (size.x + 2 * grow) * kx, h = (size.y + 2 * grow) * ky;
-    SDL_FRect dst{centre.x - 0.5f * w, centre.y - 0.5f * h, w, h};
+    return SDL_FRect{centre.x - 0.5f * w, centre.y - 0.5f * h, w, h};
+  };
+  return Placement{&b, rect(0), rect(float(b.outlinePx) / perUnit), -m.RotationDeg()};
+}
+
+int TextRenderer::Draw(const DrawList::Command& cmd, const Letterbox& mapping) {
+  const auto place = Place(cmd, mapping);
+  if (!place) return 0;
+  auto blit = [&](SDL_Texture* t, const SDL_FRect& dst, Color c) {
     SDL_SetTextureColorMod(t, Channel(c.r), Channel(c.g), Channel(c.b));
     SDL_SetTextureAlphaMod(t, Channel(c.a * cmd.alpha));
-    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, angle, nullptr, SDL_FLIP_NONE);
+    SDL_RenderCopyExF(renderer_, t, nullptr, &dst, place->angle, nullptr, SDL_FLIP_NONE);
   };
-  if (b.outline) blit(b.outline, float(b.outlinePx) / perUnit, style.outlineColor);
-  blit(b.fill, 0, style.color);
+  if (place->block->outline) blit(place->block->outline, place->outline, cmd.style.outlineColor);
+  blit(place->block->fill, place->fill, cmd.style.color);
+  return place->block->outline ? 2 : 1;
+}
+
+std::optional<SDL_FRect> TextRenderer::Bounds(const DrawList::Command& cmd, const Letterbox& mapping) {
+  const auto place = Place(cmd, mapping);
+  if (!place) return std::nullopt;
+  const SDL_FRect& r = place->block->outline ? place->outline : place->fill;
+  // The turned rectangle's corners around its centre.
+  const float cx = r.x + 0.5f * r.w, cy = r.y + 0.5f * r.h;
+  const float rad = float(place->angle) * kPi / 180.f, c = std::fabs(std::cos(rad)), s = std::fabs(std::sin(rad));
+  const float hw = 0.5f * (r.w * c + r.h * s), hh = 0.5f * (r.w * s + r.h * c);
+  return SDL_FRect{cx - hw, cy - hh, 2 * hw, 2 * hh};
 }
 
 Vec2 TextRenderer::Measure(const std::string& utf8, const TextStyle& style) {

@@ -1,7 +1,10 @@
 #pragma once
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
+
+#include <SDL_rect.h>
 
 #include "engine/render/DrawList.h"
 #include "engine/render/FontLibrary.h"
@@ -23,8 +26,12 @@ class TextRenderer {
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
 
-  /// Draws a text command through the mapping from its canvas to the output.
-  void Draw(const DrawList::Command& cmd, const Letterbox& mapping);
+  /// Draws a text command through the mapping from its canvas to the output; returns the
+  /// rectangles it copied.
+  int Draw(const DrawList::Command& cmd, const Letterbox& mapping);
+  /// The output pixels a text command's drawing can touch (outline included, turned with the
+  /// text); none when it draws nothing.
+  std::optional<SDL_FRect> Bounds(const DrawList::Command& cmd, const Letterbox& mapping);
   /// The first line's width and height, in the style's own (canvas) units.
   Vec2 Measure(const std::string& utf8, const TextStyle& style);
   size_t cachedBlocks() const { return lru_.size(); }
@@ -43,6 +50,14 @@ class TextRenderer {
     int pixelSize, outlinePx;
     int boxW, boxH;  ///< the box in texture pixels; 0 = unbounded
   };
+  /// Where a command's block lands in the output: its fill and outline rectangles before
+  /// turning, and the turn in degrees (clockwise, as the output's y runs down).
+  struct Placement {
+    const Block* block;
+    SDL_FRect fill, outline;
+    double angle;
+  };
+  std::optional<Placement> Place(const DrawList::Command& cmd, const Letterbox& mapping);
   const Block& Get(const Request& r);
   Block Build(const Request& r);
   void Evict();

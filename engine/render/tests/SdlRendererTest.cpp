@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <random>
 
 #include "engine/Engine.h"
 #include "engine/render/FontLibrary.h"
@@ -200,6 +201,125 @@ TEST_F(SdlRendererTest, RenderTargetsAccumulateAndDrawTextured) {
   EXPECT_EQ(s.At({250, 500})[1], 0);
   EXPECT_EQ(s.At({500, 500})[1], 255);
   EXPECT_EQ(s.At({500, 900})[1], 255);
+}
+
+/// A small random scene that changes a little each frame the way screens do: things move,
+/// recolour, come, go, change places in the drawing order, fade, and clips open and close.
+struct ChangingScene {
+  struct Thing {
+    int kind;  // 0 circle, 1 rounded rect, 2 text, 3 pixels, 4 line
+    Vec2 pos;
+    float size;
+    Color colour;
+    bool clipped;
+  };
+  std::mt19937 rng;
+  std::vector<Thing> things;
+  std::shared_ptr<PixelImage> image = std::make_shared<PixelImage>(8, 8);
+
+  explicit ChangingScene(unsigned seed) : rng(seed) {
+    for (int i = 0; i < 40; ++i) things.push_back(Random());
+  }
+  float Uniform(float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(rng); }
+  Thing Random() {
+    return {int(rng() % 5), {Uniform(0, kW), Uniform(0, kH)}, Uniform(10, 300),
+            Color(Uniform(0, 1), Uniform(0, 1), Uniform(0, 1), Uniform(0.3f, 1)), rng() % 4 == 0};
+  }
+  void Change() {
+    for (int n = int(rng() % 4); n > 0; --n) {
+      Thing& t = things[rng() % things.size()];
+      switch (rng() % 7) {
+        case 0: t.pos += {Uniform(-40, 40), Uniform(-40, 40)}; break;
+        case 1: t.colour = t.colour.WithAlpha(Uniform(0.2f, 1)); break;
+        case 2: std::swap(t, things[rng() % things.size()]); break;
+        case 3: things.erase(things.begin() + std::ptrdiff_t(rng() % things.size())); break;
+        case 4: things.push_back(Random()); break;
+        case 5: t.clipped = !t.clipped; break;
+        case 6:
+          image->data()[(rng() % 64) * 4 + rng() % 4] = uint8_t(rng());
+          image->Touch();
+          break;
+      }
+      if (things.empty()) things.push_back(Random());
+    }
+  }
+  void Draw(DrawList& list) const {
+    for (const Thing& t : things) {
+      if (t.clipped) list.PushClip({200, 300}, {600, 900});
+      switch (t.kind) {
+        case 0: list.Circle(t.pos, t.size, t.colour); break;
+        case 1: list.RoundRect(t.pos, {t.size * 2, t.size}, 20, t.colour); break;
+        case 2: {
+          TextStyle style;
+          style.size = 60;
+          style.color = t.colour;
+          style.outline = t.size > 150 ? 4 : 0;
+          list.Text("Duel", t.pos, {t.size * 2, 100}, style);
+          break;
+        }
+        case 3: list.Pixels(image, t.pos, {t.size, t.size}, t.colour); break;
+        case 4: list.Line(t.pos, t.pos + Vec2{t.size, t.size * 0.5f}, 12, t.colour); break;
+      }
+      if (t.clipped) list.PopClip();
+    }
+  }
+};
+
+TEST_F(SdlRendererTest, RepaintingOnlyWhatChangedDrawsWhatAWholeFrameWould) {
+  for (unsigned seed : {1u, 2u, 3u}) {
+    auto kept = Headless();
+    ChangingScene scene(seed);
+    for (int frame = 0; frame < 25; ++frame) {
+      scene.Change();
+      Begin(*kept);
+      scene.Draw(list);
+      kept->Draw(list, kBackground);
+      auto whole = Headless();  // a renderer that has drawn nothing before
+      whole->Draw(list, kBackground);
+      const Shot a = Shot::Of(*kept), b = Shot::Of(*whole);
+      ASSERT_EQ(a.px.size(), b.px.size());
+      size_t differing = 0;
+      for (size_t i = 0; i < a.px.size(); ++i) differing += a.px[i] != b.px[i];
+      ASSERT_EQ(differing, 0u) << "seed " << seed << " frame " << frame;
+    }
+  }
+}
+
+TEST_F(SdlRendererTest, AStillFrameSendsOnlyItsCopyAndAMovedShapeOnlyItsNeighbours) {
+  auto r = Headless();
+  auto frame = [&](Vec2 ball) {
+    Begin(*r);
+    for (int i = 0; i < 30; ++i) list.Circle({float(40 * i), float(80 * i)}, 30, Color(1, 0, 0));
+    list.Circle(ball, 40, Color(0, 1, 0));
+    return r->Draw(list, kBackground);
+  };
+  const Renderer::Sent first = frame({500, 500});
+  EXPECT_GT(first.vertices, list.vertices().size() / 2);  // all that is on screen
+  const Renderer::Sent still = frame({500, 500});
+  EXPECT_EQ(still.vertices, 4u);
+  EXPECT_EQ(still.calls, 1u);
+  const Renderer::Sent moved = frame({520, 500});
+  EXPECT_GT(moved.vertices, 4u);
+  EXPECT_LT(moved.vertices, first.vertices / 4);
+  EXPECT_EQ(Shot::Of(*r).At({555, 500})[1], 255);  // the ball is where it went
+}
+
+TEST_F(SdlRendererTest, PaintingIntoATargetRepaintsWhereItIsShown) {
+  auto r = Headless();
+  const int target = r->CreateTarget(10, 10, Color(1, 1, 1));
+  const Color white{1, 1, 1, 1};
+  auto frame = [&] {
+    Begin(*r);
+    list.Triangles({{{0, 0}, white, {0, 0}}, {{500, 0}, white, {1, 0}}, {{500, 500}, white, {1, 1}}}, target);
+    r->Draw(list, kBackground);
+    return Shot::Of(*r).At({400, 100})[1];
+  };
+  EXPECT_EQ(frame(), 255);
+  DrawList paint;
+  paint.Reset(1);
+  paint.Rect({0, 0}, {10, 10}, Color(1, 0, 0));
+  r->DrawIntoTarget(target, paint);
+  EXPECT_EQ(frame(), 0);
 }
 
 TEST_F(SdlRendererTest, WindowToCanvasFollowsTheLetterbox) {
