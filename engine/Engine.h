@@ -61,6 +61,8 @@ class Engine {
   AudioDevice& audio() { return *audio_; }
   Renderer* renderer() { return renderer_.get(); }
   void SetRenderer(std::unique_ptr<Renderer> r) { renderer_ = std::move(r); }
+  /// What the last Draw drew, until the next one.
+  const DrawList& drawList() const { return drawList_; }
   /// The meshes of the pictures drawn in recent frames.
   PictureCache& pictureCache() { return pictures_; }
   /// Replaces the audio device; the sound switch (AudioDevice::muted) stays as it was.

@@ -1,7 +1,6 @@
 #include "engine/render/DamageTracker.h"
 
 #include <algorithm>
-#include <cstring>
 #include <limits>
 
 namespace eng {
@@ -64,31 +63,6 @@ PixelBox PixelBox::Union(const PixelBox& o) const {
   if (Empty()) return o;
   if (o.Empty()) return *this;
   return {std::min(x0, o.x0), std::min(y0, o.y0), std::max(x1, o.x1), std::max(y1, o.y1)};
-}
-
-uint64_t DamageTracker::Hash(uint64_t h, const void* data, size_t bytes) {
-  constexpr uint64_t kMul = 0x9E3779B97F4A7C15ull;
-  auto mix = [](uint64_t& lane, uint64_t v) {
-    lane = (lane ^ v) * kMul;
-    lane ^= lane >> 29;
-  };
-  const auto* p = static_cast<const unsigned char*>(data);
-  auto word = [&p](size_t at) {
-    uint64_t v;
-    std::memcpy(&v, p + at, 8);
-    return v;
-  };
-  // Four lanes side by side: a frame hashes megabytes of vertices, and one lane would wait on
-  // its own multiplications.
-  uint64_t lanes[4] = {h, h ^ 0x243F6A8885A308D3ull, h ^ 0x13198A2E03707344ull, h ^ 0xA4093822299F31D0ull};
-  for (; bytes >= 32; p += 32, bytes -= 32)
-    for (size_t k = 0; k < 4; ++k) mix(lanes[k], word(8 * k));
-  for (; bytes >= 8; p += 8, bytes -= 8) mix(lanes[0], word(0));
-  uint64_t tail = bytes;
-  for (size_t i = 0; i < bytes; ++i) tail = tail << 8 | p[i];
-  mix(lanes[1], tail ^ 0xA5A5A5A5ull);
-  for (size_t k = 1; k < 4; ++k) mix(lanes[0], lanes[k]);
-  return lanes[0];
 }
 
 const std::vector<PixelBox>& DamageTracker::Update(std::vector<Item> items, PixelBox screen, bool everything) {

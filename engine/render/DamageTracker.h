@@ -38,9 +38,6 @@ class DamageTracker {
   /// to `screen`. `everything` (the first frame, a new size, a lost canvas) repaints all of it.
   const std::vector<PixelBox>& Update(std::vector<Item> items, PixelBox screen, bool everything);
 
-  /// Mixes bytes into a running hash (not for security: a fast, well-spread 64-bit mix).
-  static uint64_t Hash(uint64_t h, const void* data, size_t bytes);
-
  private:
   void Damage(PixelBox box);
   void MergeDown();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <tuple>
 
+#include "engine/base/Hash.h"
 #include "engine/render/PictureCache.h"
 #include "engine/render/Triangulate.h"
 
@@ -69,7 +70,7 @@ const T& At(const std::vector<T>& v, size_t i) { return v.size() == 1 ? v[0] : v
 void DrawList::Reset(float unitsPerPixel) {
   verts_.clear();
   cmds_.clear();
-  itemStarts_.clear();
+  items_.clear();
   transforms_.assign(1, Affine{});
   alphas_.assign(1, 1.f);
   clips_.clear();
@@ -148,8 +149,10 @@ DrawList::Command& DrawList::Batch(int texture, const std::shared_ptr<const Pixe
   return cmds_.back();
 }
 
-void DrawList::MarkItem() {
-  if (itemStarts_.empty() || itemStarts_.back() != verts_.size()) itemStarts_.push_back(uint32_t(verts_.size()));
+void DrawList::MarkItem(uint64_t identity, Vec2 lo, Vec2 hi) {
+  const Item item{uint32_t(verts_.size()), identity, lo, hi};
+  if (!items_.empty() && items_.back().first == item.first) items_.back() = item;  // the last one drew nothing
+  else items_.push_back(item);
 }
 
 void DrawList::Emit(const Vertex& a, const Vertex& b, const Vertex& c) {
@@ -477,11 +480,21 @@ void DrawList::DrawPicture(const std::shared_ptr<const PictureDraw>& picture, Ve
   // From the mesh's space (scaled, box corner at the origin) to this box in the current space.
   const Affine place = m * Affine{size.x / (mesh->size.x * mesh->scale.x), 0, 0,
                                   size.y / (mesh->size.y * mesh->scale.y), min.x, min.y};
-  Replay(mesh->list, place, alpha);
+  Replay(*mesh, place, alpha);
 }
 
-void DrawList::Replay(const DrawList& recorded, const Affine& place, float alpha) {
-  MarkItem();
+void DrawList::Replay(const PictureMesh& mesh, const Affine& place, float alpha) {
+  uint64_t identity = mesh.content;
+  HashMix(identity, place);
+  HashMix(identity, alpha);
+  Vec2 lo = place.Apply(mesh.lo), hi = lo;
+  for (Vec2 corner : {Vec2{mesh.hi.x, mesh.lo.y}, mesh.hi, Vec2{mesh.lo.x, mesh.hi.y}}) {
+    const Vec2 p = place.Apply(corner);
+    lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+    hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+  }
+  MarkItem(identity | 1, lo, hi);
+  const DrawList& recorded = mesh.list;
   for (const Command& cmd : recorded.cmds_) {
     if (cmd.kind == Kind::Text) {
       Command text = cmd;

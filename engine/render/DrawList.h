@@ -30,6 +30,7 @@ struct TextStyle {
 
 class DrawList;
 class PictureCache;
+struct PictureMesh;
 
 /// A picture drawn by code into a box (min corner and size in the caller's space), tinted.
 using PictureDraw = std::function<void(DrawList&, Vec2 min, Vec2 size, Color tint)>;
@@ -120,21 +121,28 @@ class DrawList {
 
   const std::vector<Vertex>& vertices() const { return verts_; }
   const std::vector<Command>& commands() const { return cmds_; }
-  /// Where each shape's (or cached picture's) vertices begin, rising: a renderer that repaints
-  /// only what changed compares frames shape by shape, and commands end shapes too.
-  const std::vector<uint32_t>& itemStarts() const { return itemStarts_; }
+  /// Where a shape's or a cached picture's vertices begin in vertices(): a renderer that
+  /// repaints only what changed compares frames item by item (commands end items too). A
+  /// cached picture also says what it is, its mesh's content placed and faded, and the canvas
+  /// box its triangles lie in, so such a renderer need not read its vertices.
+  struct Item {
+    uint32_t first = 0;
+    uint64_t identity = 0;  ///< 0: none, the vertices tell
+    Vec2 lo, hi;            ///< with an identity: the canvas box holding its triangles
+  };
+  const std::vector<Item>& items() const { return items_; }
 
  private:
   void Emit(const Vertex& a, const Vertex& b, const Vertex& c);
-  void MarkItem();
+  void MarkItem(uint64_t identity = 0, Vec2 lo = {}, Vec2 hi = {});
   void FillConvex(const std::vector<Vec2>& pts, Color c);   ///< canvas-space points
   void FillFan(Vec2 centre, const std::vector<Vec2>& rim, Color c);
   void Stroke(const std::vector<Vec2>& pts, float width, Color c, bool closed, bool roundCaps);
   Color Tint(Color c) const { return c.WithAlpha(c.a * alphas_.back()); }
   Vec2 ToCanvas(Vec2 p) const { return transforms_.back().Apply(p); }
   Command& Batch(int texture, const std::shared_ptr<const PixelImage>& pixels = nullptr);
-  /// Appends a recorded list's triangles and text, mapped by `place` and faded by `alpha`.
-  void Replay(const DrawList& recorded, const Affine& place, float alpha);
+  /// Appends a cached picture's triangles and text, mapped by `place` and faded by `alpha`.
+  void Replay(const PictureMesh& mesh, const Affine& place, float alpha);
 
   enum class Interior { FanFromFirst, FanFromCentre, EarClip };
   /// Fills a closed canvas-space outline and feathers its edge. `colours` holds one colour per
@@ -152,7 +160,7 @@ class DrawList {
 
   std::vector<Vertex> verts_;
   std::vector<Command> cmds_;
-  std::vector<uint32_t> itemStarts_;
+  std::vector<Item> items_;
   std::vector<Affine> transforms_{Affine{}};
   std::vector<float> alphas_{1.f};
   std::vector<std::pair<Vec2, Vec2>> clips_;

@@ -1,8 +1,11 @@
 #include "engine/render/PictureCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+
+#include "engine/base/Hash.h"
 
 namespace eng {
 namespace {
@@ -28,6 +31,22 @@ bool Replayable(const DrawList& list) {
   for (const auto& cmd : list.commands())
     if (cmd.kind != DrawList::Kind::Triangles && cmd.kind != DrawList::Kind::Text) return false;
   return true;
+}
+
+/// The mesh's box and content hash, from its vertices and how its commands cut them.
+void Describe(PictureMesh& mesh) {
+  const auto& verts = mesh.list.vertices();
+  mesh.lo = mesh.hi = verts.empty() ? Vec2{} : verts[0].pos;
+  for (const Vertex& v : verts) {
+    mesh.lo = {std::min(mesh.lo.x, v.pos.x), std::min(mesh.lo.y, v.pos.y)};
+    mesh.hi = {std::max(mesh.hi.x, v.pos.x), std::max(mesh.hi.y, v.pos.y)};
+  }
+  uint64_t h = HashBytes(0x6D657368, verts.data(), verts.size() * sizeof(Vertex));
+  for (const auto& cmd : mesh.list.commands()) {
+    HashMix(h, cmd.first);
+    HashMix(h, cmd.count);
+  }
+  mesh.content = h;
 }
 
 }  // namespace
@@ -62,6 +81,7 @@ const PictureCache::Mesh* PictureCache::Find(const std::shared_ptr<const Picture
   e.mesh.list.Reset(unitsPerPixel);
   e.mesh.list.PushTransform(Affine{scale.x, 0, 0, scale.y, 0, 0});
   (*picture)(e.mesh.list, {0, 0}, size, tint.WithAlpha(1));
+  Describe(e.mesh);
   ++tessellations_;
   e.replayable = Replayable(e.mesh.list);
   e.bytes = Footprint(e.mesh.list);

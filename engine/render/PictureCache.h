@@ -17,14 +17,18 @@ namespace eng {
 /// holds any more are dropped. Sizes are taken in steps of an eighth of an octave, so a scale
 /// tween makes a handful of meshes, not one a frame; the least recently used go first once
 /// the cache holds more than its capacity.
+/// A picture's drawing recorded at one size: in a space scaled by `scale` from a box of `size`
+/// whose corner is the origin, with the tint's colour and full alpha.
+struct PictureMesh {
+  DrawList list;
+  Vec2 scale, size;
+  Vec2 lo, hi;           ///< the box holding its vertices, in its own space
+  uint64_t content = 0;  ///< a hash of its triangles: drawn again alike, a picture hashes alike
+};
+
 class PictureCache {
  public:
-  /// A picture's drawing recorded at one size: in a space scaled by `scale` from a box of
-  /// `size` whose corner is the origin, with the tint's colour and full alpha.
-  struct Mesh {
-    DrawList list;
-    Vec2 scale, size;
-  };
+  using Mesh = PictureMesh;
   static constexpr size_t kDefaultCapacity = size_t(48) << 20;
   static constexpr float kStepsPerOctave = 8;
 

@@ -3,10 +3,12 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <optional>
 
 #include "engine/Engine.h"
+#include "engine/base/Hash.h"
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -124,29 +126,41 @@ PixelBox Cover(float x0, float y0, float x1, float y1) {
   return {lo(x0), lo(y0), hi(x1), hi(y1)};
 }
 
-template <class T>
-void Mix(uint64_t& h, const T& value) { h = DamageTracker::Hash(h, &value, sizeof value); }
+/// The pixels a canvas box can touch; the mapping keeps order along each axis (flipping y).
+PixelBox CanvasCover(const Letterbox& mapping, Vec2 lo, Vec2 hi) {
+  const Vec2 topLeft = mapping.CanvasToPixel({lo.x, hi.y}), bottomRight = mapping.CanvasToPixel({hi.x, lo.y});
+  const bool finite = std::isfinite(topLeft.x) && std::isfinite(topLeft.y) && std::isfinite(bottomRight.x) &&
+                      std::isfinite(bottomRight.y);
+  return finite ? Cover(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y) : PixelBox{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+}
+
+/// The pixels some canvas vertices can touch.
+PixelBox VertexCover(const Letterbox& mapping, const Vertex* v, uint32_t n) {
+  Vec2 lo = v[0].pos, hi = v[0].pos;
+  for (uint32_t i = 1; i < n; ++i) {
+    lo = {std::min(lo.x, v[i].pos.x), std::min(lo.y, v[i].pos.y)};
+    hi = {std::max(hi.x, v[i].pos.x), std::max(hi.y, v[i].pos.y)};
+  }
+  return CanvasCover(mapping, lo, hi);
+}
 
 /// Everything about a text command that decides its pixels.
-uint64_t TextHash(const DrawList::Command& cmd, const PixelBox& clip) {
+uint64_t TextHash(const DrawList::Command& cmd) {
   const TextStyle& s = cmd.style;
-  uint64_t h = DamageTracker::Hash(3, cmd.text.data(), cmd.text.size());
-  h = DamageTracker::Hash(h, s.language.data(), s.language.size());
-  for (float f : {s.size, s.outline, cmd.alpha, cmd.boxMin.x, cmd.boxMin.y, cmd.boxSize.x, cmd.boxSize.y}) Mix(h, f);
-  for (const Color& c : {s.color, s.outlineColor}) Mix(h, c);
-  for (int i : {int(s.h), int(s.v), int(s.bold), int(s.wrap)}) Mix(h, i);
-  Mix(h, cmd.transform);
-  Mix(h, clip);
+  uint64_t h = HashBytes(3, cmd.text.data(), cmd.text.size());
+  h = HashBytes(h, s.language.data(), s.language.size());
+  for (float f : {s.size, s.outline, cmd.alpha, cmd.boxMin.x, cmd.boxMin.y, cmd.boxSize.x, cmd.boxSize.y}) HashMix(h, f);
+  for (const Color& c : {s.color, s.outlineColor}) HashMix(h, c);
+  for (int i : {int(s.h), int(s.v), int(s.bold), int(s.wrap)}) HashMix(h, i);
+  HashMix(h, cmd.transform);
   return h;
 }
 
-/// Whether a triangle's box reaches into a region (a non-finite corner reaches nowhere).
-bool Reaches(const SDL_Vertex* t, const PixelBox& r) {
-  const float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
-  const float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
-  const float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
-  const float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
-  return x1 + 1 > float(r.x0) && x0 - 1 < float(r.x1) && y1 + 1 > float(r.y0) && y0 - 1 < float(r.y1);
+/// Whether a triangle's box reaches into a canvas box (a non-finite corner reaches nowhere).
+bool Reaches(const Vertex* t, Vec2 lo, Vec2 hi) {
+  const float x0 = std::min({t[0].pos.x, t[1].pos.x, t[2].pos.x}), x1 = std::max({t[0].pos.x, t[1].pos.x, t[2].pos.x});
+  const float y0 = std::min({t[0].pos.y, t[1].pos.y, t[2].pos.y}), y1 = std::max({t[0].pos.y, t[1].pos.y, t[2].pos.y});
+  return x1 >= lo.x && x0 <= hi.x && y1 >= lo.y && y0 <= hi.y;
 }
 
 }  // namespace
@@ -232,31 +246,18 @@ int SdlRenderer::WatchResets(void* self, SDL_Event* event) {
 }
 
 std::vector<DamageTracker::Item> SdlRenderer::Prepare(const DrawList& list, const Letterbox& mapping, PixelBox bounds) {
-  const auto& verts = list.vertices();
-  mapped_.resize(verts.size());
-  // Shapes repeat their colours from vertex to vertex: convert each run once.
-  Color lastColor = Color::White();
-  SDL_Color lastSdl = ToSdl(lastColor);
-  for (size_t i = 0; i < verts.size(); ++i) {
-    const Vertex& v = verts[i];
-    const Vec2 p = mapping.CanvasToPixel(v.pos);
-    if (!(v.color == lastColor)) {
-      lastColor = v.color;
-      lastSdl = ToSdl(v.color);
-    }
-    // Texture rows run top-down, our uv bottom-up.
-    mapped_[i] = {{p.x, p.y}, lastSdl, {v.uv.x, 1.f - v.uv.y}};
-  }
   items_.clear();
   std::vector<DamageTracker::Item> hashes;
   auto add = [&](uint32_t command, uint32_t first, uint32_t count, const PixelBox& clip, PixelBox box, uint64_t hash) {
     box = box.Intersect(clip);
     if (box.Empty()) return;
+    HashMix(hash, clip);
     items_.push_back({command, first, count, clip, box});
     hashes.push_back({hash, box});
   };
-  const auto& starts = list.itemStarts();
-  size_t nextStart = 0;
+  const auto& verts = list.vertices();
+  const auto& marks = list.items();
+  size_t mark = 0;
   PixelBox clip = bounds;
   const auto& cmds = list.commands();
   for (uint32_t ci = 0; ci < cmds.size(); ++ci) {
@@ -271,7 +272,7 @@ std::vector<DamageTracker::Item> SdlRenderer::Prepare(const DrawList& list, cons
       case DrawList::Kind::Text:
         if (auto r = text_->Bounds(cmd, mapping)) {
           const bool finite = std::isfinite(r->x) && std::isfinite(r->y) && std::isfinite(r->w) && std::isfinite(r->h);
-          add(ci, 0, 0, clip, finite ? Cover(r->x, r->y, r->x + r->w, r->y + r->h) : clip, TextHash(cmd, clip));
+          add(ci, 0, 0, clip, finite ? Cover(r->x, r->y, r->x + r->w, r->y + r->h) : clip, TextHash(cmd));
         }
         break;
       case DrawList::Kind::Triangles: {
@@ -279,20 +280,22 @@ std::vector<DamageTracker::Item> SdlRenderer::Prepare(const DrawList& list, cons
         if (cmd.count == 0 || end > verts.size() || end < cmd.first) break;
         if (!cmd.pixels && cmd.texture >= 0 && size_t(cmd.texture) >= targets_.size()) break;
         const uint64_t texture = TextureKey(cmd);
-        while (nextStart < starts.size() && starts[nextStart] <= cmd.first) ++nextStart;
+        // The command's vertices cut at the items that begin inside it.
         for (uint32_t from = cmd.first; from < end;) {
-          uint32_t to = end;
-          if (nextStart < starts.size() && starts[nextStart] < end) to = starts[nextStart++];
-          float x0 = INFINITY, y0 = INFINITY, x1 = -INFINITY, y1 = -INFINITY;
-          bool finite = true;
-          for (uint32_t i = from; i < to; ++i) {
-            const SDL_FPoint& p = mapped_[i].position;
-            finite = finite && std::isfinite(p.x) && std::isfinite(p.y);
-            x0 = std::min(x0, p.x), y0 = std::min(y0, p.y), x1 = std::max(x1, p.x), y1 = std::max(y1, p.y);
+          while (mark + 1 < marks.size() && marks[mark + 1].first <= from) ++mark;
+          const DrawList::Item* item = mark < marks.size() && marks[mark].first <= from ? &marks[mark] : nullptr;
+          const uint32_t to = mark + 1 < marks.size() && marks[mark + 1].first < end ? marks[mark + 1].first : end;
+          uint64_t hash = texture;
+          PixelBox box;
+          if (item && item->identity) {
+            HashMix(hash, item->identity);
+            HashMix(hash, from - item->first);
+            box = CanvasCover(mapping, item->lo, item->hi);
+          } else {
+            hash = HashBytes(hash, &verts[from], size_t(to - from) * sizeof(Vertex));
+            box = VertexCover(mapping, &verts[from], to - from);
           }
-          uint64_t hash = DamageTracker::Hash(texture, &mapped_[from], size_t(to - from) * sizeof(SDL_Vertex));
-          Mix(hash, clip);
-          add(ci, from, to - from, clip, finite ? Cover(x0, y0, x1, y1) : clip, hash);
+          add(ci, from, to - from, clip, box, hash);
           from = to;
         }
         break;
@@ -307,11 +310,11 @@ std::vector<DamageTracker::Item> SdlRenderer::Prepare(const DrawList& list, cons
 uint64_t SdlRenderer::TextureKey(const DrawList::Command& cmd) const {
   uint64_t h = 0;
   if (cmd.pixels) {
-    Mix(h, cmd.pixels->id());
-    Mix(h, cmd.pixels->version());
+    HashMix(h, cmd.pixels->id());
+    HashMix(h, cmd.pixels->version());
   } else if (cmd.texture >= 0) {
-    Mix(h, cmd.texture);
-    Mix(h, targets_[size_t(cmd.texture)].generation);
+    HashMix(h, cmd.texture);
+    HashMix(h, targets_[size_t(cmd.texture)].generation);
   }
   return h;
 }
@@ -332,12 +335,13 @@ void SdlRenderer::Paint(const DrawList& list, const Letterbox& mapping, PixelBox
       sent.vertices += size_t(4 * copies);
       sent.calls += size_t(copies);
     } else {
-      DrawTriangles(cmd, item, region, sent);
+      DrawTriangles(list, cmd, item, mapping, region, sent);
     }
   }
 }
 
-void SdlRenderer::DrawTriangles(const DrawList::Command& cmd, const Item& item, PixelBox region, Sent& sent) {
+void SdlRenderer::DrawTriangles(const DrawList& list, const DrawList::Command& cmd, const Item& item,
+                                const Letterbox& mapping, PixelBox region, Sent& sent) {
   SDL_Texture* texture = nullptr;
   if (cmd.pixels) {
     texture = PixelTexture(cmd.pixels);
@@ -345,19 +349,34 @@ void SdlRenderer::DrawTriangles(const DrawList::Command& cmd, const Item& item, 
   } else if (cmd.texture >= 0) {
     texture = targets_[size_t(cmd.texture)].texture;
   }
-  const SDL_Vertex* v = &mapped_[item.first];
-  size_t n = item.count;
-  if (!region.Contains(item.bounds)) {
-    // Only the triangles that reach into the region: the clip would cut the others away.
-    scratch_.clear();
-    for (size_t i = 0; i + 3 <= n; i += 3)
-      if (Reaches(v + i, region)) scratch_.insert(scratch_.end(), v + i, v + i + 3);
-    v = scratch_.data();
-    n = scratch_.size();
+  // Only the triangles that reach into the region: the clip would cut the others away. They
+  // are picked in canvas space, before anything is mapped.
+  const bool cut = !region.Contains(item.bounds);
+  const Vec2 a = mapping.PixelToCanvas({float(region.x0 - 2), float(region.y1 + 2)});
+  const Vec2 b = mapping.PixelToCanvas({float(region.x1 + 2), float(region.y0 - 2)});
+  const Vertex* v = &list.vertices()[item.first];
+  scratch_.clear();
+  Color lastColour = Color::White();
+  SDL_Color lastSdl = ToSdl(lastColour);
+  for (uint32_t i = 0; i + 3 <= item.count; i += 3) {
+    if (cut && !Reaches(v + i, a, b)) continue;
+    SDL_Vertex t[3];
+    for (int k = 0; k < 3; ++k) {
+      const Vertex& in = v[i + uint32_t(k)];
+      const Vec2 p = mapping.CanvasToPixel(in.pos);
+      // Shapes repeat their colours from vertex to vertex: convert each run once.
+      if (!(in.color == lastColour)) {
+        lastColour = in.color;
+        lastSdl = ToSdl(in.color);
+      }
+      // Texture rows run top-down, our uv bottom-up.
+      t[k] = {{p.x, p.y}, lastSdl, {in.uv.x, 1.f - in.uv.y}};
+    }
+    scratch_.insert(scratch_.end(), t, t + 3);
   }
-  if (n == 0) return;
-  SDL_RenderGeometry(renderer_, texture, v, int(n), nullptr, 0);
-  sent.vertices += n;
+  if (scratch_.empty()) return;
+  SDL_RenderGeometry(renderer_, texture, scratch_.data(), int(scratch_.size()), nullptr, 0);
+  sent.vertices += scratch_.size();
   ++sent.calls;
 }
 

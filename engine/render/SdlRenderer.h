@@ -47,20 +47,21 @@ class SdlRenderer final : public Renderer {
  private:
   SdlRenderer(SDL_Window* window, SDL_Renderer* renderer, SDL_Surface* surface);
   void OutputSize(int& w, int& h) const;
-  /// A shape, a cached picture or a text of the list, ready to draw: where its vertices are
-  /// in mapped_ (triangles), the clip it is drawn in and the pixels it can touch.
+  /// A shape, a cached picture or a text of the list, ready to draw: its command, its range of
+  /// the list's vertices (triangles), the clip it is drawn in and the pixels it can touch.
   struct Item {
     uint32_t command = 0;
     uint32_t first = 0, count = 0;
     PixelBox clip, bounds;
   };
-  /// Maps the list into output pixels and cuts it into items clipped to `bounds`, with the
-  /// hash of each for the damage tracker.
+  /// Cuts the list into items clipped to `bounds` (output pixels), with the hash of each for
+  /// the damage tracker.
   std::vector<DamageTracker::Item> Prepare(const DrawList& list, const Letterbox& mapping, PixelBox bounds);
   uint64_t TextureKey(const DrawList::Command& cmd) const;
   /// Draws the prepared items that reach into `region`, clipped to it.
   void Paint(const DrawList& list, const Letterbox& mapping, PixelBox region, Sent& sent);
-  void DrawTriangles(const DrawList::Command& cmd, const Item& item, PixelBox region, Sent& sent);
+  void DrawTriangles(const DrawList& list, const DrawList::Command& cmd, const Item& item, const Letterbox& mapping,
+                     PixelBox region, Sent& sent);
   /// The region grown to hold every text it reaches into: the software renderer samples a
   /// scaled copy differently when a clip cuts it, so a text is repainted whole or not at all.
   PixelBox TakeWholeTexts(const DrawList& list, PixelBox region) const;
@@ -90,7 +91,6 @@ class SdlRenderer final : public Renderer {
     std::weak_ptr<const PixelImage> image;
   };
   std::unordered_map<uint64_t, PixelTextureEntry> pixelTextures_;
-  std::vector<SDL_Vertex> mapped_;  ///< the list's vertices in output pixels
   std::vector<Item> items_;
   std::vector<SDL_Vertex> scratch_;
   SDL_Texture* canvas_ = nullptr;

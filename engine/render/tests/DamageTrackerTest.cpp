@@ -96,17 +96,5 @@ TEST(DamageTrackerTest, DamageOverHalfTheScreenRepaintsItWhole) {
             std::vector<PixelBox>{kScreen});
 }
 
-TEST(DamageTrackerTest, HashSeesEveryByteAndTheSeed) {
-  const unsigned char bytes[37] = {};
-  const uint64_t base = DamageTracker::Hash(1, bytes, sizeof bytes);
-  EXPECT_NE(base, DamageTracker::Hash(2, bytes, sizeof bytes));
-  EXPECT_NE(base, DamageTracker::Hash(1, bytes, sizeof bytes - 1));
-  for (size_t i = 0; i < sizeof bytes; ++i) {
-    unsigned char changed[37] = {};
-    changed[i] = 1;
-    EXPECT_NE(base, DamageTracker::Hash(1, changed, sizeof changed)) << i;
-  }
-}
-
 }  // namespace
 }  // namespace eng
