@@ -6,8 +6,7 @@
 
 namespace eng {
 class Input;
-class Node;
-}  // namespace eng
+}
 
 namespace dp {
 
