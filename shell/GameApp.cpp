@@ -37,6 +37,7 @@
 #include "util/GameChrome.h"
 #include "util/Palette.h"
 #include "util/SoundBank.h"
+#include "util/TapsBySide.h"
 #include "util/TipsUtil.h"
 #include "util/timer/TimerMgrDriver.h"
 
@@ -123,6 +124,7 @@ void BuildGameScene(eng::Node* root, const GameAppOptions& options) {
   boxNode->Stretch();
   eng::Node* box2d = eng::Node::Create("Box2DGo", boxNode);
   box2d->Stretch();
+  box2d->AddComponent<PlayField>();  // the game's own controls still give taps; the exit control does not
   eng::Node* dialogs = eng::Node::Create("UIMg", canvas);
   dialogs->Stretch();
   // Above the dialogs, so the exit control also answers during the countdown; it is shown

@@ -3,17 +3,26 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
+#include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
 #include "util/PlayerKeys.h"
 
 namespace dp {
 
 bool TapsBySide::IsRedHalf(eng::Vec2 p) { return p.y < eng::Engine::CanvasSize().y / 2; }
 
+bool TapsBySide::TakenOutsidePlay(const eng::Input& input, int pointerId) {
+  if (!eng::Engine::Exists() || &input != &eng::Engine::Get().input()) return false;
+  const eng::Node* taker = eng::Engine::Get().events().PressTaker(pointerId);
+  return taker && !taker->GetComponentInParent<PlayField>();
+}
+
 TapsBySide::TapsBySide(const eng::Input& input, bool blueIsAi, bool redIsAi) {
-  if (input.GetMouseButtonDown()) Add(input.mousePosition(), true, blueIsAi, redIsAi);
+  if (input.GetMouseButtonDown() && !TakenOutsidePlay(input, eng::kMousePointerId))
+    Add(input.mousePosition(), true, blueIsAi, redIsAi);
   for (const eng::Touch& t : input.touches())
-    if (t.began) Add(t.position, true, blueIsAi, redIsAi);
+    if (t.began && !TakenOutsidePlay(input, t.id)) Add(t.position, true, blueIsAi, redIsAi);
   const eng::Vec2 canvas = eng::Engine::CanvasSize();
   const float quarter = canvas.y / 4;
   for (bool red : {true, false})

@@ -45,7 +45,13 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
   return it != pointers_.end() && it->second.hover;
 }
 
+Node* EventSystem::PressTaker(int pointerId) const {
+  auto it = takers_.find(pointerId);
+  return it != takers_.end() ? it->second.get() : nullptr;
+}
+
 void EventSystem::Process(const Input& input, Node* root) {
+  takers_.clear();
   for (const Touch& t : input.touches()) {
     auto& p = pointers_[t.id];
     p.data.pointerId = t.id;
@@ -64,8 +70,8 @@ void EventSystem::Process(const Input& input, Node* root) {
       pointers_.erase(t.id);
     }
   }
-  auto& m = pointers_[-1];
-  m.data.pointerId = -1;
+  auto& m = pointers_[kMousePointerId];
+  m.data.pointerId = kMousePointerId;
   m.data.delta = input.mousePosition() - m.data.position;
   m.data.position = input.mousePosition();
   // Nothing under a still pointer changes while the tree stays the same.
@@ -112,6 +118,7 @@ void EventSystem::Down(PointerState& p, Node* root) {
     if (!pressed) FindHandler<IPointerClickHandler>(hit, &pressed);
     if (!pressed) FindHandler<IDragHandler>(hit, &pressed);
   }
+  if (pressed) takers_[p.data.pointerId] = pressed;
   p.data.pressNode = pressed ? pressed : hit;
 }
 

@@ -20,8 +20,15 @@ class EventSystem {
   Node* RaycastTop(Node* root, Vec2 point) const;
   /// True when some UI element is under the pointer with that id right now.
   bool IsPointerOverUI(int pointerId) const;
+  /// The control that took the press this pointer (kMousePointerId for the mouse) made in the
+  /// latest Process: the node whose down, click or drag handler received it, also for a finger
+  /// that went down and up within that frame. Null when the pointer did not go down then, or
+  /// went down where nothing takes presses (empty space, a picture without handlers). Code that
+  /// reads raw presses asks it, to leave what a control has answered to that control.
+  Node* PressTaker(int pointerId) const;
   void Reset() {
     pointers_.clear();
+    takers_.clear();
     mouseHover_ = {};
   }
   /// How many times the mouse's hover was tested, for checking that a still frame costs none.
@@ -47,6 +54,7 @@ class EventSystem {
     bool operator==(const HoverInputs&) const = default;
   };
   std::map<int, PointerState> pointers_;
+  std::map<int, Ref<Node>> takers_;  ///< this frame's presses that a control took
   HoverInputs mouseHover_;
   uint64_t hoverRaycasts_ = 0;
 };

@@ -6,6 +6,9 @@ namespace eng {
 
 class Node;
 
+/// The pointer id of the mouse; fingers have their own ids from 0 up.
+constexpr int kMousePointerId = -1;
+
 /// What a UI element learns about one pointer (a finger or the mouse, id -1).
 struct PointerEventData {
   int pointerId = 0;

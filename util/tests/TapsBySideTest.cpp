@@ -2,7 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "context/PureSingleton.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Node.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/UiBuild.h"
 
 namespace dp {
 namespace {
@@ -69,6 +75,55 @@ TEST(TapsBySideTest, AHeldFingerOrKeyIsOnePressOnly) {
   input.QueueTouch(1, eng::TouchPhase::Ended, {520, 320});
   input.BeginFrame();
   EXPECT_TRUE(TapsBySide(input).taps().empty());
+}
+
+// A control over the game (the exit control, a dialog's button) keeps its presses; the game's
+// own controls and its pictures do not.
+TEST(TapsBySideTest, APressAControlOutsideThePlayFieldTookIsNoTap) {
+  AppContext context;
+  eng::Log::SetQuiet(true);
+  eng::Engine engine{eng::Engine::Options{}};
+  eng::Node* root = engine.scene().root();
+  eng::Node* field = eng::UiBuild::MakeStretched("Field", root);
+  field->AddComponent<PlayField>();
+  eng::UiBuild::MakeButton("GameButton", field, {0, 600}, {200, 200}, eng::Color::White());
+  eng::UiBuild::MakeImage("Picture", field, {300, 600}, {200, 200});
+  eng::UiBuild::MakeButton("Exit", root, {-400, 0}, {110, 110}, eng::Color::White());
+  const eng::Vec2 centre = eng::Engine::CanvasSize() * 0.5f;
+  const eng::Vec2 exitBlue = centre + eng::Vec2{-400, 30}, exitRed = centre + eng::Vec2{-400, -30};
+
+  struct Case {
+    const char* name;
+    eng::Vec2 at;
+    enum { Finger, FingerUpSameFrame, Mouse } how;
+    int red, blue;
+  };
+  const Case cases[] = {
+      {"finger on the control, blue's part", exitBlue, Case::Finger, 0, 0},
+      {"finger on the control, red's part", exitRed, Case::Finger, 0, 0},
+      {"down and up inside one frame on the control", exitBlue, Case::FingerUpSameFrame, 0, 0},
+      {"mouse on the control", exitBlue, Case::Mouse, 0, 0},
+      {"just beside the control", exitBlue + eng::Vec2{70, 0}, Case::Finger, 0, 1},
+      {"the game's own button", centre + eng::Vec2{0, 600}, Case::Finger, 0, 1},
+      {"the game's picture", centre + eng::Vec2{300, 600}, Case::FingerUpSameFrame, 0, 1},
+  };
+  engine.Frame(1.f / 60);
+  int finger = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto& input = engine.input();
+    ++finger;
+    if (c.how == Case::Mouse) input.QueueMouseButton(true, c.at);
+    else input.QueueTouch(finger, eng::TouchPhase::Began, c.at);
+    if (c.how == Case::FingerUpSameFrame) input.QueueTouch(finger, eng::TouchPhase::Ended, c.at);
+    engine.Frame(1.f / 60);
+    TapsBySide taps(input);
+    EXPECT_EQ(taps.Count(true), c.red);
+    EXPECT_EQ(taps.Count(false), c.blue);
+    if (c.how == Case::Mouse) input.QueueMouseButton(false, c.at);
+    else if (c.how == Case::Finger) input.QueueTouch(finger, eng::TouchPhase::Ended, c.at);
+    engine.Frame(1.f / 60);
+  }
 }
 
 }  // namespace

@@ -142,5 +142,26 @@ TEST_F(ButtonTest, MouseClicks) {
   EXPECT_EQ(counts.clicks, 1);
 }
 
+TEST_F(ButtonTest, ThePressTakerIsTheButtonInTheFrameOfThePressOnly) {
+  Image* picture = UiBuild::MakeImage("Picture", root(), {0, 500}, {300, 150});
+  Frame();
+  EventSystem& events = engine_.events();
+  Down(1, centre());
+  EXPECT_EQ(events.PressTaker(1), button->node());
+  Frame();
+  EXPECT_EQ(events.PressTaker(1), nullptr) << "a held finger makes no new press";
+  Up(1, centre());
+
+  engine_.input().QueueTouch(2, TouchPhase::Began, centre());
+  engine_.input().QueueTouch(2, TouchPhase::Ended, centre());
+  engine_.input().QueueMouseButton(true, centre());
+  Down(3, Centre(picture->node()));
+  EXPECT_EQ(events.PressTaker(2), button->node()) << "down and up inside one frame";
+  EXPECT_EQ(events.PressTaker(kMousePointerId), button->node());
+  EXPECT_EQ(events.PressTaker(3), nullptr) << "a picture takes no presses";
+  Down(4, centre() + Vec2{160, 0});
+  EXPECT_EQ(events.PressTaker(4), nullptr) << "just beside the button";
+}
+
 }  // namespace
 }  // namespace eng::test
