@@ -37,8 +37,7 @@ TEST(CatchAnimalsGame, MonkeyGamesAgainstTheComputerEndOnceWithEverySheepPenned)
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("CatchAnimalsGame", plays, {"--max-seconds", "1200"});
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = plays[i].difficulty + " seed " + std::to_string(plays[i].seed) + " at " +
-                              std::to_string(plays[i].fps);
+    const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     auto ends = run.All("game_end");
     ASSERT_EQ(ends.size(), 1u) << which;
@@ -55,7 +54,7 @@ TEST(CatchAnimalsGame, TwoRandomPlayersPlayOnWithSoundScores) {
   std::vector<MonkeyGame> plays = {{"human", "normal", 3, 60}, {"human", "normal", 7, 20}};
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("CatchAnimalsGame", plays, {"--max-seconds", "240"});
   for (size_t i = 0; i < runs.size(); ++i) {
-    const std::string which = "seed " + std::to_string(plays[i].seed);
+    const std::string which = plays[i].Name();
     EXPECT_TRUE(runs[i].exitCode == 0 || runs[i].exitCode == 3) << which;
     EXPECT_LE(runs[i].All("game_end").size(), 1u) << which;
     EXPECT_FALSE(runs[i].All("play_start").empty()) << which;

@@ -38,8 +38,7 @@ TEST(MazeMonkey, AgainstTheComputerEveryRunEndsOnce) {
   const auto runs = testing_support::RunMonkeyGames("MazeGame", plays);
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = plays[i].difficulty + " seed " + std::to_string(plays[i].seed) + " fps " +
-                              std::to_string(plays[i].fps);
+    const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     ASSERT_EQ(run.All("game_end").size(), 1u) << which;
     const bool redWin = run.All("game_end")[0]["red_win"].get<bool>();
@@ -57,7 +56,7 @@ TEST(MazeMonkey, TwoRandomPlayersPlayOnSafely) {
   const auto runs = testing_support::RunMonkeyGames("MazeGame", plays, {"--max-seconds", "90"});
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = "seed " + std::to_string(plays[i].seed);
+    const std::string which = plays[i].Name();
     EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3) << which << " " << run.exitCode;
     EXPECT_EQ(run.All("game_end").size(), run.exitCode == 0 ? 1u : 0u) << which;
     EXPECT_FALSE(run.All("play_start").empty()) << which;

@@ -42,21 +42,17 @@ size_t Judged(const GameRun& run, const char* side, const char* type) {
 // Monkey fingers against the computer at every level and between two people, at 60, 30 and
 // 20 frames a second: one end each, no points outside play, and the end shows the last scores.
 TEST(MusicGame, MonkeyGamesEndOnceAtEveryFrameRate) {
-  for (int fps : {60, 30, 20}) {
-    using testing_support::EveryOpponent;
-    const auto plays = fps == 60 ? EveryOpponent({3, 8}, fps) : EveryOpponent({3}, fps);
-    const auto runs = testing_support::RunMonkeyGames("MusicGame", plays);
-    for (size_t i = 0; i < runs.size(); ++i) {
-      const GameRun& run = runs[i];
-      const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
-                                " fps " + std::to_string(fps);
-      ASSERT_EQ(run.exitCode, 0) << which;
-      ASSERT_EQ(run.All("game_end").size(), 1u) << which;
-      ExpectScoresOnlyInPlay(run, which);
-      const int red = std::stoi(run.LastScore("red").empty() ? "0" : run.LastScore("red"));
-      const int blue = std::stoi(run.LastScore("blue").empty() ? "0" : run.LastScore("blue"));
-      EXPECT_EQ(run.All("game_end")[0]["red_win"].get<bool>(), red >= blue) << which;
-    }
+  const auto plays = testing_support::EveryOpponentAtEveryRate({3, 8}, 3, 3);
+  const auto runs = testing_support::RunMonkeyGames("MusicGame", plays);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const GameRun& run = runs[i];
+    const std::string which = plays[i].Name();
+    ASSERT_EQ(run.exitCode, 0) << which;
+    ASSERT_EQ(run.All("game_end").size(), 1u) << which;
+    ExpectScoresOnlyInPlay(run, which);
+    const int red = std::stoi(run.LastScore("red").empty() ? "0" : run.LastScore("red"));
+    const int blue = std::stoi(run.LastScore("blue").empty() ? "0" : run.LastScore("blue"));
+    EXPECT_EQ(run.All("game_end")[0]["red_win"].get<bool>(), red >= blue) << which;
   }
 }
 
