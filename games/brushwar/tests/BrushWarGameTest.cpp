@@ -32,13 +32,7 @@ TEST(BrushWarGame, MonkeyGamesEndOnceAtEveryFrameRate) {
     const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     ASSERT_EQ(run.All("game_end").size(), 1u) << which;
-    const double start = run.First("play_start").value("t", 0.0);
-    const double end = run.First("game_end").value("t", 0.0);
-    for (auto& s : run.All("score")) {
-      if (s.value("value", 0) == 0) continue;
-      EXPECT_GE(s.value("t", 0.0), start) << which;
-      EXPECT_LE(s.value("t", 0.0), end) << which;
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
     EXPECT_LE(Last(run, "red") + Last(run, "blue"), 78) << which;
     EXPECT_EQ(run.First("game_end")["red_win"].get<bool>(), Last(run, "red") >= Last(run, "blue")) << which;
   }

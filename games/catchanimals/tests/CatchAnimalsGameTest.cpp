@@ -12,18 +12,10 @@ using testing_support::MonkeyGame;
 // The points of every sheep together: 4 or 5 big ones at 3, 10 or 11 small ones at 1.
 const std::set<int> kAllSheep = {22, 23, 25, 26};
 
+// No score below 0, and none outside play.
 void ExpectSoundScores(const GameRun& run, const std::string& which) {
-  const double start = run.First("play_start").value("t", 0.0);
-  auto ends = run.All("game_end");
-  const double end = ends.empty() ? 1e9 : ends[0].value("t", 0.0);
-  for (auto& s : run.All("score")) {
-    const double t = s.value("t", 0.0);
-    EXPECT_GE(s.value("value", -1), 0) << which << ": a score below 0";
-    if (t <= start) {
-      EXPECT_EQ(s.value("value", -1), 0) << which << ": a score before play";
-    }
-    EXPECT_LE(t, end) << which << ": a score after the end";
-  }
+  for (auto& s : run.All("score")) EXPECT_GE(s.value("value", -1), 0) << which << ": a score below 0";
+  EXPECT_EQ(testing_support::ScoresOutsidePlay(run, {.wholeStartFrame = true}), "") << which;
 }
 
 // Random fingers and keys against every computer level, at 60, 30 and 20 frames a second:

@@ -10,21 +10,10 @@ using testing_support::EveryOpponent;
 using testing_support::GameRun;
 using testing_support::MonkeyGame;
 
-// Scores change only while play is on: none before the first start, none after the end.
-void ExpectScoresOnlyInPlay(const GameRun& run, const std::string& which) {
-  bool started = false, ended = false;
-  for (const auto& e : run.trace) {
-    const std::string ev = e.value("ev", "");
-    if (ev == "play_start") started = true;
-    if (ev == "game_end") ended = true;
-    if (ev != "score") continue;
-    const int value = e.value("value", 0);
-    if (!started) {
-      EXPECT_EQ(value, 0) << which;
-    }
-    EXPECT_FALSE(ended) << which << " " << e.dump();
-    EXPECT_LE(value, 2) << which;
-  }
+// Scores change only while play is on, and a side never shows more than its two bouts.
+void ExpectScoresInPlayUpToTwo(const GameRun& run, const std::string& which) {
+  EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
+  for (const auto& s : run.All("score")) EXPECT_LE(s.value("value", 0), 2) << which << " " << s.dump();
 }
 
 // Random fingers and keys on both halves, against the computer at every level and at 60, 30
@@ -45,7 +34,7 @@ TEST(MazeMonkey, AgainstTheComputerEveryRunEndsOnce) {
     EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "02") << which;
     EXPECT_EQ(run.All("game_event", "bout_won").size(), size_t(2 + std::stoi(run.LastScore(redWin ? "blue" : "red"))))
         << which;
-    ExpectScoresOnlyInPlay(run, which);
+    ExpectScoresInPlayUpToTwo(run, which);
   }
 }
 
@@ -60,7 +49,7 @@ TEST(MazeMonkey, TwoRandomPlayersPlayOnSafely) {
     EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3) << which << " " << run.exitCode;
     EXPECT_EQ(run.All("game_end").size(), run.exitCode == 0 ? 1u : 0u) << which;
     EXPECT_FALSE(run.All("play_start").empty()) << which;
-    ExpectScoresOnlyInPlay(run, which);
+    ExpectScoresInPlayUpToTwo(run, which);
   }
 }
 

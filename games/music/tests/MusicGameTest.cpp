@@ -17,21 +17,6 @@ std::vector<testing_support::MonkeyGame> ComputerPlays() {
   return plays;
 }
 
-// Every score line that shows points lies between the start of play and the end.
-void ExpectScoresOnlyInPlay(const GameRun& run, const std::string& which) {
-  double start = -1, end = -1;
-  for (auto& j : run.trace) {
-    const std::string ev = j.value("ev", "");
-    if (ev == "play_start" && start < 0) start = j.value("t", 0.0);
-    if (ev == "game_end") end = j.value("t", 0.0);
-  }
-  for (auto& j : run.All("score")) {
-    if (j.value("value", 0) == 0) continue;
-    EXPECT_GE(j.value("t", 0.0), start) << which;
-    EXPECT_LE(j.value("t", 0.0), end) << which;
-  }
-}
-
 size_t Judged(const GameRun& run, const char* side, const char* type) {
   size_t n = 0;
   for (auto& j : run.All("game_event", "judge"))
@@ -49,7 +34,7 @@ TEST(MusicGame, MonkeyGamesEndOnceAtEveryFrameRate) {
     const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     ASSERT_EQ(run.All("game_end").size(), 1u) << which;
-    ExpectScoresOnlyInPlay(run, which);
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
     const int red = std::stoi(run.LastScore("red").empty() ? "0" : run.LastScore("red"));
     const int blue = std::stoi(run.LastScore("blue").empty() ? "0" : run.LastScore("blue"));
     EXPECT_EQ(run.All("game_end")[0]["red_win"].get<bool>(), red >= blue) << which;
