@@ -41,14 +41,7 @@ TEST(ArcheryGame, MonkeyRunsEndOnceWithAWinnerAtSixty) {
     EXPECT_GE(std::max(red, blue), ArcheryGame::kTuning.WinScore) << which;
     EXPECT_EQ(Count(run, "target_down", "red"), size_t(red)) << which;
     EXPECT_EQ(Count(run, "target_down", "blue"), size_t(blue)) << which;
-    const double started = run.First("play_start")["t"].get<double>();
-    const double ended = ends[0]["t"].get<double>();
-    for (auto& s : run.All("score")) {
-      if (s["t"].get<double>() < started) {
-        EXPECT_EQ(s["value"].get<int>(), 0) << which;
-      }
-      EXPECT_LE(s["t"].get<double>(), ended) << which;
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
   }
 }
 

@@ -21,22 +21,17 @@ TEST(BirdGame, MonkeyGamesEndOnceWithTheSurvivorAsWinner) {
     ASSERT_EQ(run.exitCode, 0) << which;
     auto ends = run.All("game_end");
     ASSERT_EQ(ends.size(), 1u) << which;
-    const double start = run.First("play_start").value("t", 0.0), end = ends[0].value("t", 0.0);
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
     for (auto& s : run.All("score")) {
-      const double t = s.value("t", 0.0);
       const int v = s.value("value", -1);
-      EXPECT_TRUE(v == 0 || v == 1) << which;
-      if (t < start) {
-        EXPECT_EQ(v, 0) << which << ": a life shown before play";
-      }
-      EXPECT_LE(t, end) << which << ": a score after the end";
+      EXPECT_TRUE(v == 0 || v == 1) << which << ": " << s.dump();
     }
     const std::string red = run.LastScore("red"), blue = run.LastScore("blue");
     EXPECT_TRUE(red == "00" || blue == "00") << which;
     EXPECT_EQ(ends[0]["red_win"].get<bool>(), red >= blue) << which;
     const auto crashes = run.All("game_event", "crash");
     ASSERT_FALSE(crashes.empty()) << which;
-    EXPECT_NEAR(end - crashes.back().value("t", 0.0), 1.0, 0.06) << which;
+    EXPECT_NEAR(ends[0].value("t", 0.0) - crashes.back().value("t", 0.0), 1.0, 0.06) << which;
   }
 }
 

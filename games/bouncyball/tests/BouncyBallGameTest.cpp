@@ -41,8 +41,7 @@ struct Score {
 // after it. Returns the final score and, through fourAll, whether the game stood at 4 : 4.
 Score CheckRules(const GameRun& run, bool* fourAll = nullptr) {
   Score s;
-  const double start = PlayStart(run);
-  EXPECT_GE(start, 0) << "play never started";
+  EXPECT_GE(PlayStart(run), 0) << "play never started";
   std::vector<std::string> misses;
   for (const auto& e : Events(run, "miss")) misses.push_back(e["value"]);
   size_t points = 0;
@@ -55,8 +54,6 @@ Score CheckRules(const GameRun& run, bool* fourAll = nullptr) {
       EXPECT_EQ(e["red_win"].get<bool>(), s.red >= s.blue);
     }
     if (ev != "score" || e["value"].get<int>() == 0) continue;
-    EXPECT_FALSE(ended) << "a score after the end, t " << e["t"];
-    EXPECT_GT(e["t"].get<double>(), start) << "a score before play started";
     const bool red = e["side"] == "red";
     int& mine = red ? s.red : s.blue;
     EXPECT_EQ(e["value"].get<int>(), mine + 1) << "t " << e["t"];
@@ -68,6 +65,7 @@ Score CheckRules(const GameRun& run, bool* fourAll = nullptr) {
     if (fourAll && s.red == 4 && s.blue == 4) *fourAll = true;
   }
   EXPECT_TRUE(ended);
+  EXPECT_EQ(testing_support::ScoresOutsidePlay(run, {.wholeStartFrame = true}), "");
   EXPECT_EQ(points, misses.size());
   EXPECT_EQ(std::max(s.red, s.blue), 5);
   EXPECT_LT(std::min(s.red, s.blue), 5);

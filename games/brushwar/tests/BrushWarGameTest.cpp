@@ -25,26 +25,16 @@ int Last(const GameRun& run, const char* side) {
 // Monkey fingers against the computer at every level and between two people, at 60, 30 and
 // 20 frames a second: one end each, no cells counted outside play, the winner the larger count.
 TEST(BrushWarGame, MonkeyGamesEndOnceAtEveryFrameRate) {
-  for (int fps : {60, 30, 20}) {
-    using testing_support::EveryOpponent;
-    const auto plays = fps == 60 ? EveryOpponent({3, 8}, fps) : EveryOpponent({3}, fps);
-    const auto runs = testing_support::RunMonkeyGames("BrushWarGame", plays);
-    for (size_t i = 0; i < runs.size(); ++i) {
-      const GameRun& run = runs[i];
-      const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
-                                " fps " + std::to_string(fps);
-      ASSERT_EQ(run.exitCode, 0) << which;
-      ASSERT_EQ(run.All("game_end").size(), 1u) << which;
-      const double start = run.First("play_start").value("t", 0.0);
-      const double end = run.First("game_end").value("t", 0.0);
-      for (auto& s : run.All("score")) {
-        if (s.value("value", 0) == 0) continue;
-        EXPECT_GE(s.value("t", 0.0), start) << which;
-        EXPECT_LE(s.value("t", 0.0), end) << which;
-      }
-      EXPECT_LE(Last(run, "red") + Last(run, "blue"), 78) << which;
-      EXPECT_EQ(run.First("game_end")["red_win"].get<bool>(), Last(run, "red") >= Last(run, "blue")) << which;
-    }
+  const auto plays = testing_support::EveryOpponentAtEveryRate({3, 8}, 3, 3);
+  const auto runs = testing_support::RunMonkeyGames("BrushWarGame", plays);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const GameRun& run = runs[i];
+    const std::string which = plays[i].Name();
+    ASSERT_EQ(run.exitCode, 0) << which;
+    ASSERT_EQ(run.All("game_end").size(), 1u) << which;
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
+    EXPECT_LE(Last(run, "red") + Last(run, "blue"), 78) << which;
+    EXPECT_EQ(run.First("game_end")["red_win"].get<bool>(), Last(run, "red") >= Last(run, "blue")) << which;
   }
 }
 

@@ -22,13 +22,7 @@ TEST(CatGame, MonkeyGamesEndOnceAfterThirtySeconds) {
     ASSERT_EQ(ends.size(), 1u) << which;
     const double start = run.First("play_start").value("t", 0.0), end = ends[0].value("t", 0.0);
     EXPECT_NEAR(end - start, 30, 0.06) << which;
-    for (auto& s : run.All("score")) {
-      const double t = s.value("t", 0.0);
-      if (t <= start) {
-        EXPECT_EQ(s.value("value", -1), 0) << which << ": a score before play";
-      }
-      EXPECT_LE(t, end) << which << ": a score after the end";
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run, {.wholeStartFrame = true}), "") << which;
     const int red = std::stoi(run.LastScore("red")), blue = std::stoi(run.LastScore("blue"));
     EXPECT_EQ(ends[0]["red_win"].get<bool>(), red >= blue) << which;
   }

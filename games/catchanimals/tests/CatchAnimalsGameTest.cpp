@@ -12,18 +12,10 @@ using testing_support::MonkeyGame;
 // The points of every sheep together: 4 or 5 big ones at 3, 10 or 11 small ones at 1.
 const std::set<int> kAllSheep = {22, 23, 25, 26};
 
+// No score below 0, and none outside play.
 void ExpectSoundScores(const GameRun& run, const std::string& which) {
-  const double start = run.First("play_start").value("t", 0.0);
-  auto ends = run.All("game_end");
-  const double end = ends.empty() ? 1e9 : ends[0].value("t", 0.0);
-  for (auto& s : run.All("score")) {
-    const double t = s.value("t", 0.0);
-    EXPECT_GE(s.value("value", -1), 0) << which << ": a score below 0";
-    if (t <= start) {
-      EXPECT_EQ(s.value("value", -1), 0) << which << ": a score before play";
-    }
-    EXPECT_LE(t, end) << which << ": a score after the end";
-  }
+  for (auto& s : run.All("score")) EXPECT_GE(s.value("value", -1), 0) << which << ": a score below 0";
+  EXPECT_EQ(testing_support::ScoresOutsidePlay(run, {.wholeStartFrame = true}), "") << which;
 }
 
 // Random fingers and keys against every computer level, at 60, 30 and 20 frames a second:
@@ -37,8 +29,7 @@ TEST(CatchAnimalsGame, MonkeyGamesAgainstTheComputerEndOnceWithEverySheepPenned)
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("CatchAnimalsGame", plays, {"--max-seconds", "1200"});
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = plays[i].difficulty + " seed " + std::to_string(plays[i].seed) + " at " +
-                              std::to_string(plays[i].fps);
+    const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     auto ends = run.All("game_end");
     ASSERT_EQ(ends.size(), 1u) << which;
@@ -55,7 +46,7 @@ TEST(CatchAnimalsGame, TwoRandomPlayersPlayOnWithSoundScores) {
   std::vector<MonkeyGame> plays = {{"human", "normal", 3, 60}, {"human", "normal", 7, 20}};
   const std::vector<GameRun> runs = testing_support::RunMonkeyGames("CatchAnimalsGame", plays, {"--max-seconds", "240"});
   for (size_t i = 0; i < runs.size(); ++i) {
-    const std::string which = "seed " + std::to_string(plays[i].seed);
+    const std::string which = plays[i].Name();
     EXPECT_TRUE(runs[i].exitCode == 0 || runs[i].exitCode == 3) << which;
     EXPECT_LE(runs[i].All("game_end").size(), 1u) << which;
     EXPECT_FALSE(runs[i].All("play_start").empty()) << which;

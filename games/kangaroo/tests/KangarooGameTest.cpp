@@ -9,11 +9,6 @@ namespace {
 using testing_support::GameRun;
 using testing_support::MonkeyGame;
 
-double FirstTime(const GameRun& run, const std::string& ev) {
-  const auto all = run.All(ev);
-  return all.empty() ? -1 : all.front().value("t", -1.0);
-}
-
 // Random taps, holds and keys over both halves against the computer at every level and
 // between two people, at 60, 30 and 20 frames a second: every race ends once, with the side
 // that fell losing, or else the side ahead winning; no score moves before play starts or after
@@ -29,14 +24,8 @@ TEST(KangarooMonkey, EveryRaceEndsOnceWithTheRightWinner) {
     ASSERT_EQ(run.exitCode, 0) << which;
     const auto ends = run.All("game_end");
     ASSERT_EQ(ends.size(), 1u) << which;
-    const double start = FirstTime(run, "play_start"), end = ends[0].value("t", -1.0);
-    for (const auto& s : run.All("score")) {
-      const double t = s.value("t", -1.0);
-      if (t < start) {
-        EXPECT_EQ(s.value("value", -1), 0) << which << " a score before play";
-      }
-      EXPECT_LE(t, end) << which << " a score after the end";
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
+    const double end = ends[0].value("t", -1.0);
     const bool redWin = ends[0]["red_win"].get<bool>();
     const auto falls = run.All("game_event", "fall");
     if (!falls.empty() && falls.front().value("t", 0.0) < end) {

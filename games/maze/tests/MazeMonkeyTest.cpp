@@ -10,21 +10,10 @@ using testing_support::EveryOpponent;
 using testing_support::GameRun;
 using testing_support::MonkeyGame;
 
-// Scores change only while play is on: none before the first start, none after the end.
-void ExpectScoresOnlyInPlay(const GameRun& run, const std::string& which) {
-  bool started = false, ended = false;
-  for (const auto& e : run.trace) {
-    const std::string ev = e.value("ev", "");
-    if (ev == "play_start") started = true;
-    if (ev == "game_end") ended = true;
-    if (ev != "score") continue;
-    const int value = e.value("value", 0);
-    if (!started) {
-      EXPECT_EQ(value, 0) << which;
-    }
-    EXPECT_FALSE(ended) << which << " " << e.dump();
-    EXPECT_LE(value, 2) << which;
-  }
+// Scores change only while play is on, and a side never shows more than its two bouts.
+void ExpectScoresInPlayUpToTwo(const GameRun& run, const std::string& which) {
+  EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
+  for (const auto& s : run.All("score")) EXPECT_LE(s.value("value", 0), 2) << which << " " << s.dump();
 }
 
 // Random fingers and keys on both halves, against the computer at every level and at 60, 30
@@ -38,15 +27,14 @@ TEST(MazeMonkey, AgainstTheComputerEveryRunEndsOnce) {
   const auto runs = testing_support::RunMonkeyGames("MazeGame", plays);
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = plays[i].difficulty + " seed " + std::to_string(plays[i].seed) + " fps " +
-                              std::to_string(plays[i].fps);
+    const std::string which = plays[i].Name();
     ASSERT_EQ(run.exitCode, 0) << which;
     ASSERT_EQ(run.All("game_end").size(), 1u) << which;
     const bool redWin = run.All("game_end")[0]["red_win"].get<bool>();
     EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "02") << which;
     EXPECT_EQ(run.All("game_event", "bout_won").size(), size_t(2 + std::stoi(run.LastScore(redWin ? "blue" : "red"))))
         << which;
-    ExpectScoresOnlyInPlay(run, which);
+    ExpectScoresInPlayUpToTwo(run, which);
   }
 }
 
@@ -57,11 +45,11 @@ TEST(MazeMonkey, TwoRandomPlayersPlayOnSafely) {
   const auto runs = testing_support::RunMonkeyGames("MazeGame", plays, {"--max-seconds", "90"});
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = runs[i];
-    const std::string which = "seed " + std::to_string(plays[i].seed);
+    const std::string which = plays[i].Name();
     EXPECT_TRUE(run.exitCode == 0 || run.exitCode == 3) << which << " " << run.exitCode;
     EXPECT_EQ(run.All("game_end").size(), run.exitCode == 0 ? 1u : 0u) << which;
     EXPECT_FALSE(run.All("play_start").empty()) << which;
-    ExpectScoresOnlyInPlay(run, which);
+    ExpectScoresInPlayUpToTwo(run, which);
   }
 }
 

@@ -33,12 +33,7 @@ TEST(SuperMinersGame, MonkeyRunsEndOnceWhenTheFieldIsEmpty) {
     int points = 0;
     for (const auto& e : run.All("game_event", "scored")) points += e.value("points", 0);
     EXPECT_EQ(points, red + blue) << which;
-    const double start = run.First("play_start").value("t", 0.0), end = ends[0].value("t", 0.0);
-    for (const auto& s : run.All("score")) {
-      if (s.value("text", "") == "0") continue;
-      EXPECT_GT(s.value("t", 0.0), start) << which;
-      EXPECT_LE(s.value("t", 0.0), end) << which;
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run, {.wholeStartFrame = true}), "") << which;
   }
 }
 

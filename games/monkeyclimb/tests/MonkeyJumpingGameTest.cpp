@@ -27,12 +27,7 @@ TEST(MonkeyJumpingGame, MonkeyRunsEndOnceWithTheSideThatTookTwoBouts) {
     EXPECT_NE(red, blue) << which;
     EXPECT_EQ(ends[0]["red_win"].get<bool>(), red > blue) << which;
     EXPECT_EQ(int(run.All("game_event", "top_reached").size()), red + blue) << which;
-    const double start = run.First("play_start").value("t", 0.0), end = ends[0].value("t", 0.0);
-    for (const auto& s : run.All("score")) {
-      if (s.value("text", "") == "0" || s.value("text", "") == "00") continue;
-      EXPECT_GT(s.value("t", 0.0), start) << which;
-      EXPECT_LE(s.value("t", 0.0), end) << which;
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run, {.openings = {"0", "00"}, .wholeStartFrame = true}), "") << which;
   }
 }
 

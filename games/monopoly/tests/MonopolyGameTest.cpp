@@ -11,8 +11,6 @@ using testing_support::GameRun;
 using testing_support::RunGame;
 using testing_support::ScratchDir;
 
-double T(const nlohmann::json& j) { return j["t"].get<double>(); }
-
 std::vector<std::string> Values(const GameRun& run, const std::string& name) {
   std::vector<std::string> v;
   for (auto& e : run.All("game_event", name)) v.push_back(e["value"]);
@@ -24,11 +22,7 @@ std::vector<std::string> Values(const GameRun& run, const std::string& name) {
 // game that has ended did so on a side below zero, with the winner the richer side.
 void ExpectRulesKept(const GameRun& run, const std::string& what) {
   ASSERT_FALSE(run.First("play_start").is_null()) << what;
-  const double start = T(run.First("play_start"));
-  for (auto& s : run.All("score")) {
-    const bool early = T(s) < start;
-    EXPECT_TRUE(!early || s["text"] == "100" || s["text"] == "0") << what << " " << s.dump();
-  }
+  EXPECT_EQ(testing_support::ScoresOutsidePlay(run, {.openings = {"100", "0"}}), "") << what;
   std::map<std::string, int> rescues;
   for (const std::string& sale : Values(run, "sale"))
     if (sale.find(":-1") == std::string::npos) ++rescues[sale.substr(0, sale.find(':'))];
@@ -40,7 +34,6 @@ void ExpectRulesKept(const GameRun& run, const std::string& what) {
     return;
   }
   EXPECT_EQ(run.exitCode, 0) << what;
-  for (auto& s : run.All("score")) EXPECT_LE(T(s), T(ends[0])) << what;
   const int red = std::stoi(run.LastScore("red")), blue = std::stoi(run.LastScore("blue"));
   EXPECT_TRUE(red < 0 || blue < 0) << what;
   EXPECT_EQ(ends[0]["red_win"].get<bool>(), red >= blue) << what;

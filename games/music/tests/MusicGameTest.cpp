@@ -17,21 +17,6 @@ std::vector<testing_support::MonkeyGame> ComputerPlays() {
   return plays;
 }
 
-// Every score line that shows points lies between the start of play and the end.
-void ExpectScoresOnlyInPlay(const GameRun& run, const std::string& which) {
-  double start = -1, end = -1;
-  for (auto& j : run.trace) {
-    const std::string ev = j.value("ev", "");
-    if (ev == "play_start" && start < 0) start = j.value("t", 0.0);
-    if (ev == "game_end") end = j.value("t", 0.0);
-  }
-  for (auto& j : run.All("score")) {
-    if (j.value("value", 0) == 0) continue;
-    EXPECT_GE(j.value("t", 0.0), start) << which;
-    EXPECT_LE(j.value("t", 0.0), end) << which;
-  }
-}
-
 size_t Judged(const GameRun& run, const char* side, const char* type) {
   size_t n = 0;
   for (auto& j : run.All("game_event", "judge"))
@@ -42,21 +27,17 @@ size_t Judged(const GameRun& run, const char* side, const char* type) {
 // Monkey fingers against the computer at every level and between two people, at 60, 30 and
 // 20 frames a second: one end each, no points outside play, and the end shows the last scores.
 TEST(MusicGame, MonkeyGamesEndOnceAtEveryFrameRate) {
-  for (int fps : {60, 30, 20}) {
-    using testing_support::EveryOpponent;
-    const auto plays = fps == 60 ? EveryOpponent({3, 8}, fps) : EveryOpponent({3}, fps);
-    const auto runs = testing_support::RunMonkeyGames("MusicGame", plays);
-    for (size_t i = 0; i < runs.size(); ++i) {
-      const GameRun& run = runs[i];
-      const std::string which = plays[i].vs + " " + plays[i].difficulty + " seed " + std::to_string(plays[i].seed) +
-                                " fps " + std::to_string(fps);
-      ASSERT_EQ(run.exitCode, 0) << which;
-      ASSERT_EQ(run.All("game_end").size(), 1u) << which;
-      ExpectScoresOnlyInPlay(run, which);
-      const int red = std::stoi(run.LastScore("red").empty() ? "0" : run.LastScore("red"));
-      const int blue = std::stoi(run.LastScore("blue").empty() ? "0" : run.LastScore("blue"));
-      EXPECT_EQ(run.All("game_end")[0]["red_win"].get<bool>(), red >= blue) << which;
-    }
+  const auto plays = testing_support::EveryOpponentAtEveryRate({3, 8}, 3, 3);
+  const auto runs = testing_support::RunMonkeyGames("MusicGame", plays);
+  for (size_t i = 0; i < runs.size(); ++i) {
+    const GameRun& run = runs[i];
+    const std::string which = plays[i].Name();
+    ASSERT_EQ(run.exitCode, 0) << which;
+    ASSERT_EQ(run.All("game_end").size(), 1u) << which;
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
+    const int red = std::stoi(run.LastScore("red").empty() ? "0" : run.LastScore("red"));
+    const int blue = std::stoi(run.LastScore("blue").empty() ? "0" : run.LastScore("blue"));
+    EXPECT_EQ(run.All("game_end")[0]["red_win"].get<bool>(), red >= blue) << which;
   }
 }
 

@@ -30,14 +30,7 @@ TEST(NinjaEscapeGame, MonkeyGamesEndOnceForTheSideWithMoreLife) {
     EXPECT_EQ(run.LastScore(redWin ? "blue" : "red"), "00") << which;
     EXPECT_NE(run.LastScore(redWin ? "red" : "blue"), "00") << which;
     EXPECT_EQ(run.All("game_event", "fall").size(), 1u) << which;
-    const double start = run.First("play_start")["t"].get<double>();
-    const double end = ends[0]["t"].get<double>();
-    for (auto& s : run.All("score")) {
-      if (s["t"].get<double>() < start) {
-        EXPECT_EQ(s["text"], "03") << which;
-      }
-      EXPECT_LE(s["t"].get<double>(), end) << which;
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run, {.openings = {"03"}}), "") << which;
   }
 }
 

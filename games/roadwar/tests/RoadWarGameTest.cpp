@@ -40,14 +40,7 @@ TEST(RoadWarGame, MonkeyGamesEndWithOneFightAndOneWinner) {
     EXPECT_LE(Events(run, "gate_taken", "red"), 12u) << which;
     const bool redWin = ends[0]["red_win"].get<bool>();
     EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "01") << which;
-    const double start = run.First("play_start")["t"].get<double>();
-    const double end = ends[0]["t"].get<double>();
-    for (auto& s : run.All("score")) {
-      if (s["t"].get<double>() < start) {
-        EXPECT_EQ(s["value"], 0) << which;
-      }
-      EXPECT_LE(s["t"].get<double>(), end) << which;
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
     if (plays[i].vs == "ai") {
       EXPECT_EQ(Events(run, "gate_taken", "blue"), 12u) << which;
       EXPECT_EQ(Events(run, "ai_lane"), 12u) << which;

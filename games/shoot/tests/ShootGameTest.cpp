@@ -41,13 +41,7 @@ TEST(ShootGame, MonkeyRunsEndOnceAfterSixtySeconds) {
     EXPECT_TRUE(run.All("game_event", "shot_lost").empty()) << which;
     const double loaded = run.First("game_load")["t"].get<double>();
     EXPECT_NEAR(ends[0]["t"].get<double>() - loaded, 60, 0.2) << which;
-    const double started = run.First("play_start")["t"].get<double>();
-    for (auto& s : run.All("score")) {
-      if (s["t"].get<double>() < started) {
-        EXPECT_EQ(s["value"].get<int>(), 0) << which;
-      }
-      EXPECT_LE(s["t"].get<double>(), ends[0]["t"].get<double>()) << which;
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
   }
 }
 

@@ -26,17 +26,7 @@ TEST(SnakeMonkey, EveryRunEndsOnceWithTwoPoints) {
     for (const auto& e : run.All("game_event", "bout_end")) points += e.value("value", "") != "heads";
     const std::string loser = run.LastScore(redWin ? "blue" : "red");
     EXPECT_EQ(points, size_t(2 + (loser.empty() ? 0 : std::stoi(loser)))) << which;
-    bool started = false, ended = false;
-    for (const auto& e : run.trace) {
-      const std::string ev = e.value("ev", "");
-      started |= ev == "play_start";
-      ended |= ev == "game_end";
-      if (ev != "score") continue;
-      if (!started) {
-        EXPECT_EQ(e.value("value", 0), 0) << which;
-      }
-      EXPECT_FALSE(ended) << which;
-    }
+    EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
   }
 }
 
