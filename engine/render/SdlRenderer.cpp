@@ -156,11 +156,24 @@ uint64_t TextHash(const DrawList::Command& cmd) {
   return h;
 }
 
-/// Whether a triangle's box reaches into a canvas box (a non-finite corner reaches nowhere).
+/// Whether a triangle reaches into a canvas box (a non-finite corner reaches nowhere): its
+/// box must meet the box, and no edge may have the whole box on its outer side. The long thin
+/// triangles of a big shape's fan often pass the first test alone.
 bool Reaches(const Vertex* t, Vec2 lo, Vec2 hi) {
-  const float x0 = std::min({t[0].pos.x, t[1].pos.x, t[2].pos.x}), x1 = std::max({t[0].pos.x, t[1].pos.x, t[2].pos.x});
-  const float y0 = std::min({t[0].pos.y, t[1].pos.y, t[2].pos.y}), y1 = std::max({t[0].pos.y, t[1].pos.y, t[2].pos.y});
-  return x1 >= lo.x && x0 <= hi.x && y1 >= lo.y && y0 <= hi.y;
+  const Vec2 a = t[0].pos, b = t[1].pos, c = t[2].pos;
+  if (!(std::max({a.x, b.x, c.x}) >= lo.x && std::min({a.x, b.x, c.x}) <= hi.x &&
+        std::max({a.y, b.y, c.y}) >= lo.y && std::min({a.y, b.y, c.y}) <= hi.y))
+    return false;
+  const float turn = Vec2::Cross(b - a, c - a);
+  if (turn == 0) return true;
+  const Vec2 corners[4] = {lo, {hi.x, lo.y}, hi, {lo.x, hi.y}};
+  const Vec2 edges[3][2] = {{a, b}, {b, c}, {c, a}};
+  for (const auto& [from, to] : edges) {
+    bool allOutside = true;
+    for (const Vec2& k : corners) allOutside = allOutside && Vec2::Cross(to - from, k - from) * turn < 0;
+    if (allOutside) return false;
+  }
+  return true;
 }
 
 }  // namespace
