@@ -131,7 +131,8 @@ PixelBox CanvasCover(const Letterbox& mapping, Vec2 lo, Vec2 hi) {
   const Vec2 topLeft = mapping.CanvasToPixel({lo.x, hi.y}), bottomRight = mapping.CanvasToPixel({hi.x, lo.y});
   const bool finite = std::isfinite(topLeft.x) && std::isfinite(topLeft.y) && std::isfinite(bottomRight.x) &&
                       std::isfinite(bottomRight.y);
-  return finite ? Cover(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y) : PixelBox{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+  constexpr PixelBox kEverywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+  return finite ? Cover(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y) : kEverywhere;
 }
 
 /// The pixels some canvas vertices can touch.
@@ -149,7 +150,8 @@ uint64_t TextHash(const DrawList::Command& cmd) {
   const TextStyle& s = cmd.style;
   uint64_t h = HashBytes(3, cmd.text.data(), cmd.text.size());
   h = HashBytes(h, s.language.data(), s.language.size());
-  for (float f : {s.size, s.outline, cmd.alpha, cmd.boxMin.x, cmd.boxMin.y, cmd.boxSize.x, cmd.boxSize.y}) HashMix(h, f);
+  for (float f : {s.size, s.outline, cmd.alpha, cmd.boxMin.x, cmd.boxMin.y, cmd.boxSize.x, cmd.boxSize.y})
+    HashMix(h, f);
   for (const Color& c : {s.color, s.outlineColor}) HashMix(h, c);
   for (int i : {int(s.h), int(s.v), int(s.bold), int(s.wrap)}) HashMix(h, i);
   HashMix(h, cmd.transform);
@@ -194,26 +196,8 @@ Renderer::Sent SdlRenderer::Draw(const DrawList& list, Color clear) {
   const std::vector<PixelBox> whole{output};
   const auto& regions = canvas_ ? damage_.Update(std::move(hashes), output, everything) : whole;
   SDL_SetRenderTarget(renderer_, canvas_);
-  const SDL_Color c = ToSdl(clear);
-  for (PixelBox region : regions) {
-    region = TakeWholeTexts(list, region).Intersect(output);
-    SDL_Rect r = ToRect(region);
-    SDL_RenderSetClipRect(renderer_, &r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    if (!canvas.Contains(region)) {
-      SDL_SetRenderDrawColor(renderer_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-      SDL_RenderFillRect(renderer_, &r);
-      sent.vertices += 4;
-      ++sent.calls;
-    }
-    SDL_Rect inside = ToRect(region.Intersect(canvas));
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    SDL_RenderFillRect(renderer_, &inside);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    sent.vertices += 4;
-    ++sent.calls;
-    Paint(list, mapping, region, sent);
-  }
+  for (const PixelBox& region : regions)
+    Repaint(list, mapping, TakeWholeTexts(list, region).Intersect(output), canvas, ToSdl(clear), sent);
   SDL_SetRenderTarget(renderer_, nullptr);
   SDL_RenderSetClipRect(renderer_, nullptr);
   if (canvas_) {
@@ -222,6 +206,25 @@ Renderer::Sent SdlRenderer::Draw(const DrawList& list, Color clear) {
     ++sent.calls;
   }
   return sent;
+}
+
+void SdlRenderer::Repaint(const DrawList& list, const Letterbox& mapping, PixelBox region, PixelBox canvas,
+                          SDL_Color clear, Sent& sent) {
+  auto fill = [&](const PixelBox& box, SDL_Color c) {
+    if (box.Empty()) return;
+    SDL_Rect r = ToRect(box);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer_, &r);
+    sent.vertices += 4;
+    ++sent.calls;
+  };
+  SDL_Rect clip = ToRect(region);
+  SDL_RenderSetClipRect(renderer_, &clip);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (!canvas.Contains(region)) fill(region, kBarColor);
+  fill(region.Intersect(canvas), clear);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  Paint(list, mapping, region, sent);
 }
 
 PixelBox SdlRenderer::TakeWholeTexts(const DrawList& list, PixelBox region) const {

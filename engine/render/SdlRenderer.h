@@ -58,6 +58,9 @@ class SdlRenderer final : public Renderer {
   /// the damage tracker.
   std::vector<DamageTracker::Item> Prepare(const DrawList& list, const Letterbox& mapping, PixelBox bounds);
   uint64_t TextureKey(const DrawList::Command& cmd) const;
+  /// Clears a region of the canvas to the bars and the clear colour and paints it anew.
+  void Repaint(const DrawList& list, const Letterbox& mapping, PixelBox region, PixelBox canvas, SDL_Color clear,
+               Sent& sent);
   /// Draws the prepared items that reach into `region`, clipped to it.
   void Paint(const DrawList& list, const Letterbox& mapping, PixelBox region, Sent& sent);
   void DrawTriangles(const DrawList& list, const DrawList::Command& cmd, const Item& item, const Letterbox& mapping,

@@ -17,11 +17,6 @@ std::vector<testing_support::MonkeyGame> ComputerPlays() {
   return plays;
 }
 
-int Last(const GameRun& run, const char* side) {
-  const std::string s = run.LastScore(side);
-  return s.empty() ? 0 : std::stoi(s);
-}
-
 // Monkey fingers against the computer at every level and between two people, at 60, 30 and
 // 20 frames a second: one end each, no cells counted outside play, the winner the larger count.
 TEST(BrushWarGame, MonkeyGamesEndOnceAtEveryFrameRate) {
@@ -33,8 +28,9 @@ TEST(BrushWarGame, MonkeyGamesEndOnceAtEveryFrameRate) {
     ASSERT_EQ(run.exitCode, 0) << which;
     ASSERT_EQ(run.All("game_end").size(), 1u) << which;
     EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
-    EXPECT_LE(Last(run, "red") + Last(run, "blue"), 78) << which;
-    EXPECT_EQ(run.First("game_end")["red_win"].get<bool>(), Last(run, "red") >= Last(run, "blue")) << which;
+    const int red = run.LastScoreValue("red"), blue = run.LastScoreValue("blue");
+    EXPECT_LE(red + blue, 78) << which;
+    EXPECT_EQ(run.First("game_end")["red_win"].get<bool>(), red >= blue) << which;
   }
 }
 

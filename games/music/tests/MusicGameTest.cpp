@@ -35,8 +35,7 @@ TEST(MusicGame, MonkeyGamesEndOnceAtEveryFrameRate) {
     ASSERT_EQ(run.exitCode, 0) << which;
     ASSERT_EQ(run.All("game_end").size(), 1u) << which;
     EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
-    const int red = std::stoi(run.LastScore("red").empty() ? "0" : run.LastScore("red"));
-    const int blue = std::stoi(run.LastScore("blue").empty() ? "0" : run.LastScore("blue"));
+    const int red = run.LastScoreValue("red"), blue = run.LastScoreValue("blue");
     EXPECT_EQ(run.All("game_end")[0]["red_win"].get<bool>(), red >= blue) << which;
   }
 }
