@@ -304,6 +304,26 @@ TEST_F(SdlRendererTest, AStillFrameSendsOnlyItsCopyAndAMovedShapeOnlyItsNeighbou
   EXPECT_EQ(Shot::Of(*r).At({555, 500})[1], 255);  // the ball is where it went
 }
 
+TEST_F(SdlRendererTest, ADeviceThatLostItsTexturesGetsAWholeFrame) {
+  auto r = Headless();
+  auto frame = [&] {
+    Begin(*r);
+    list.Circle({500, 500}, 100, Color(1, 0, 0));
+    return r->Draw(list, kBackground).vertices;
+  };
+  const size_t whole = frame();
+  EXPECT_EQ(frame(), 4u);
+  SDL_Event reset{};
+  reset.type = SDL_RENDER_TARGETS_RESET;
+  SDL_PushEvent(&reset);
+  EXPECT_EQ(frame(), whole);
+  EXPECT_EQ(frame(), 4u);
+  // A new clear colour is everywhere too.
+  Begin(*r);
+  list.Circle({500, 500}, 100, Color(1, 0, 0));
+  EXPECT_EQ(r->Draw(list, Color(0, 1, 0)).vertices, whole);
+}
+
 TEST_F(SdlRendererTest, PaintingIntoATargetRepaintsWhereItIsShown) {
   auto r = Headless();
   const int target = r->CreateTarget(10, 10, Color(1, 1, 1));
