@@ -32,8 +32,7 @@ TEST(MusicGame, MonkeyGamesEndOnceAtEveryFrameRate) {
   for (size_t i = 0; i < runs.size(); ++i) {
     const GameRun& run = runs[i];
     const std::string which = plays[i].Name();
-    ASSERT_EQ(run.exitCode, 0) << which;
-    ASSERT_EQ(run.All("game_end").size(), 1u) << which;
+    ASSERT_EQ(testing_support::OneEnd(run), "") << which;
     EXPECT_EQ(testing_support::ScoresOutsidePlay(run), "") << which;
     const int red = run.LastScoreValue("red"), blue = run.LastScoreValue("blue");
     EXPECT_EQ(run.All("game_end")[0]["red_win"].get<bool>(), red >= blue) << which;

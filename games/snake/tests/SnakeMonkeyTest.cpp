@@ -18,8 +18,7 @@ TEST(SnakeMonkey, EveryRunEndsOnceWithTwoPoints) {
   for (size_t i = 0; i < plays.size(); ++i) {
     const GameRun& run = runs[i];
     const std::string which = plays[i].Name();
-    ASSERT_EQ(run.exitCode, 0) << which;
-    ASSERT_EQ(run.All("game_end").size(), 1u) << which;
+    ASSERT_EQ(testing_support::OneEnd(run), "") << which;
     const bool redWin = run.All("game_end")[0]["red_win"].get<bool>();
     EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "02") << which;
     size_t points = 0;
