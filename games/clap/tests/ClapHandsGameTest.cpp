@@ -191,8 +191,7 @@ TEST(ClapHandsGame, MonkeyRunsEndWithAWinner) {
                                     "dialog_open:GameEnd"};
       if (std::string(vs) == "ai") args.insert(args.end(), {"--difficulty", "hard"});
       auto run = RunGame(args);
-      ASSERT_EQ(run.exitCode, 0) << vs << " " << seed;
-      ASSERT_EQ(run.All("game_end").size(), 1u) << vs << " " << seed;
+      ASSERT_EQ(testing_support::OneEnd(run), "") << vs << " " << seed;
       const bool redWin = run.First("game_end")["red_win"].get<bool>();
       EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "05") << vs << " " << seed;
       EXPECT_NE(run.LastScore(redWin ? "blue" : "red"), "05") << vs << " " << seed;

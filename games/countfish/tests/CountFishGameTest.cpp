@@ -216,8 +216,7 @@ TEST(CountFishGame, MonkeyGamesEndWithAWinner) {
   for (size_t k = 0; k < runs.size(); ++k) {
     const std::string what = std::string(cases[k].vs) + " seed " + cases[k].seed;
     const GameRun& run = runs[k];
-    ASSERT_EQ(run.exitCode, 0) << what;
-    ASSERT_EQ(run.All("game_end").size(), 1u) << what;
+    ASSERT_EQ(testing_support::OneEnd(run), "") << what;
     const bool redWin = run.First("game_end")["red_win"];
     EXPECT_EQ(run.LastScore(redWin ? "red" : "blue"), "06") << what;
     EXPECT_LT(std::stoi(run.LastScore(redWin ? "blue" : "red")), 6) << what;
