@@ -126,13 +126,18 @@ PixelBox Cover(float x0, float y0, float x1, float y1) {
   return {lo(x0), lo(y0), hi(x1), hi(y1)};
 }
 
+/// As Cover, but a box with a corner that is not a finite number may touch anything (its
+/// item's clip then bounds it).
+PixelBox SafeCover(float x0, float y0, float x1, float y1) {
+  const bool finite = std::isfinite(x0) && std::isfinite(y0) && std::isfinite(x1) && std::isfinite(y1);
+  constexpr PixelBox kEverywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+  return finite ? Cover(x0, y0, x1, y1) : kEverywhere;
+}
+
 /// The pixels a canvas box can touch; the mapping keeps order along each axis (flipping y).
 PixelBox CanvasCover(const Letterbox& mapping, Vec2 lo, Vec2 hi) {
   const Vec2 topLeft = mapping.CanvasToPixel({lo.x, hi.y}), bottomRight = mapping.CanvasToPixel({hi.x, lo.y});
-  const bool finite = std::isfinite(topLeft.x) && std::isfinite(topLeft.y) && std::isfinite(bottomRight.x) &&
-                      std::isfinite(bottomRight.y);
-  constexpr PixelBox kEverywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
-  return finite ? Cover(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y) : kEverywhere;
+  return SafeCover(topLeft.x, topLeft.y, bottomRight.x, bottomRight.y);
 }
 
 /// The pixels some canvas vertices can touch.
@@ -286,10 +291,8 @@ std::vector<DamageTracker::Item> SdlRenderer::Prepare(const DrawList& list, cons
         clip = bounds;
         break;
       case DrawList::Kind::Text:
-        if (auto r = text_->Bounds(cmd, mapping)) {
-          const bool finite = std::isfinite(r->x) && std::isfinite(r->y) && std::isfinite(r->w) && std::isfinite(r->h);
-          add(ci, 0, 0, clip, finite ? Cover(r->x, r->y, r->x + r->w, r->y + r->h) : clip, TextHash(cmd));
-        }
+        if (auto r = text_->Bounds(cmd, mapping))
+          add(ci, 0, 0, clip, SafeCover(r->x, r->y, r->x + r->w, r->y + r->h), TextHash(cmd));
         break;
       case DrawList::Kind::Triangles: {
         const uint32_t end = cmd.first + cmd.count;
@@ -301,16 +304,7 @@ std::vector<DamageTracker::Item> SdlRenderer::Prepare(const DrawList& list, cons
           while (mark + 1 < marks.size() && marks[mark + 1].first <= from) ++mark;
           const DrawList::Item* item = mark < marks.size() && marks[mark].first <= from ? &marks[mark] : nullptr;
           const uint32_t to = mark + 1 < marks.size() && marks[mark + 1].first < end ? marks[mark + 1].first : end;
-          uint64_t hash = texture;
-          PixelBox box;
-          if (item && item->identity) {
-            HashMix(hash, item->identity);
-            HashMix(hash, from - item->first);
-            box = CanvasCover(mapping, item->lo, item->hi);
-          } else {
-            hash = HashBytes(hash, &verts[from], size_t(to - from) * sizeof(Vertex));
-            box = VertexCover(mapping, &verts[from], to - from);
-          }
+          const auto [hash, box] = Describe(list, mapping, item, from, to, texture);
           add(ci, from, to - from, clip, box, hash);
           from = to;
         }
@@ -321,6 +315,20 @@ std::vector<DamageTracker::Item> SdlRenderer::Prepare(const DrawList& list, cons
     }
   }
   return hashes;
+}
+
+std::pair<uint64_t, PixelBox> SdlRenderer::Describe(const DrawList& list, const Letterbox& mapping,
+                                                    const DrawList::Item* item, uint32_t from, uint32_t to,
+                                                    uint64_t texture) {
+  uint64_t hash = texture;
+  if (item && item->identity) {
+    // A cached picture: what it is and where its box lies, without reading its vertices.
+    HashMix(hash, item->identity);
+    HashMix(hash, from - item->first);
+    return {hash, CanvasCover(mapping, item->lo, item->hi)};
+  }
+  const Vertex* v = &list.vertices()[from];
+  return {HashBytes(hash, v, size_t(to - from) * sizeof(Vertex)), VertexCover(mapping, v, to - from)};
 }
 
 uint64_t SdlRenderer::TextureKey(const DrawList::Command& cmd) const {

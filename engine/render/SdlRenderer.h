@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <SDL.h>
@@ -57,6 +58,11 @@ class SdlRenderer final : public Renderer {
   /// Cuts the list into items clipped to `bounds` (output pixels), with the hash of each for
   /// the damage tracker.
   std::vector<DamageTracker::Item> Prepare(const DrawList& list, const Letterbox& mapping, PixelBox bounds);
+  /// The hash and pixel box of the vertices from..to of the list, part of `item` (if any),
+  /// drawn with the texture whose key is given.
+  static std::pair<uint64_t, PixelBox> Describe(const DrawList& list, const Letterbox& mapping,
+                                                const DrawList::Item* item, uint32_t from, uint32_t to,
+                                                uint64_t texture);
   uint64_t TextureKey(const DrawList::Command& cmd) const;
   /// Clears a region of the canvas to the bars and the clear colour and paints it anew.
   void Repaint(const DrawList& list, const Letterbox& mapping, PixelBox region, PixelBox canvas, SDL_Color clear,
